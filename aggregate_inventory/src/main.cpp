@@ -1,0 +1,10 @@
+// xrvud6: Aggregate planning and inventory.
+// Its models (module ids 11, 12) join the module list as they are built; until
+// then the main menu offers them and the frame runs nothing for them.
+#include "xrframe/program_frame.h"
+
+int main(int argc, char** argv) {
+    xr::frame::ProgramDescription program;
+    program.programNumber = 6;
+    return xr::frame::runProgram(argc, argv, program);
+}

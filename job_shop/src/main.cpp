@@ -1,0 +1,10 @@
+// xrvud8: Job shop sequencing.
+// Its models (module ids 15) join the module list as they are built; until
+// then the main menu offers them and the frame runs nothing for them.
+#include "xrframe/program_frame.h"
+
+int main(int argc, char** argv) {
+    xr::frame::ProgramDescription program;
+    program.programNumber = 8;
+    return xr::frame::runProgram(argc, argv, program);
+}

@@ -1,0 +1,12 @@
+// xrvudlp: Linear programming.
+// Its models (module ids 3) join the module list as they are built; until
+// then the main menu offers them and the frame runs nothing for them.
+#include "xrframe/program_frame.h"
+
+int main(int argc, char** argv) {
+    xr::frame::ProgramDescription program;
+    program.programNumber = 2;
+    program.emptyTitleAfterModel = true;
+    program.lowerDataBox = true;
+    return xr::frame::runProgram(argc, argv, program);
+}

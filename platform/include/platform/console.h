@@ -1,0 +1,44 @@
+#pragma once
+// Starts and stops the console: headless when XRVUD_KEYS names a key script,
+// otherwise the terminal. The terminal is restored on every exit, Ctrl-C, SIGTERM,
+// SIGHUP and fatal signals included.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+struct ScreenState;
+
+class ConsoleBackend {
+  public:
+    virtual ~ConsoleBackend() = default;
+    virtual int maxRows() const = 0;
+    // Shows the picture (a terminal sends only what changed).
+    virtual void present(const ScreenState& state) = 0;
+    // A waiting key, without blocking; "" when none.
+    virtual std::string pollKey() = 0;
+    // Blocks until a key comes. `state` is the picture on screen at that moment.
+    virtual std::string waitKey(const ScreenState& state) = 0;
+    virtual void bell() = 0;
+    // Hands the terminal over (to a shell) and takes it back.
+    virtual void suspend() = 0;
+    virtual void resume() = 0;
+    // Restores the terminal for good; safe to call twice.
+    virtual void shutdown() = 0;
+    virtual bool headless() const = 0;
+};
+
+// Chooses and starts the backend. Returns false with a message in `problem` when the
+// console cannot be used (for example a terminal smaller than 80x25).
+bool startConsole(std::string& problem);
+bool consoleStarted();
+ConsoleBackend& console();
+void stopConsole();
+// For tests: use this backend from now on.
+void installConsoleBackend(std::unique_ptr<ConsoleBackend> backend);
+
+// The terminal backend, made by the terminal module.
+std::unique_ptr<ConsoleBackend> makeTerminalBackend(std::string& problem);
+
+} // namespace plat

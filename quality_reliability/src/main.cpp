@@ -1,0 +1,10 @@
+// xrvudqc: Quality control and reliability.
+// Its models (module ids 18, 19) join the module list as they are built; until
+// then the main menu offers them and the frame runs nothing for them.
+#include "xrframe/program_frame.h"
+
+int main(int argc, char** argv) {
+    xr::frame::ProgramDescription program;
+    program.programNumber = 11;
+    return xr::frame::runProgram(argc, argv, program);
+}

@@ -1,0 +1,10 @@
+// xrvudq: Waiting lines.
+// Its models (module ids 5) join the module list as they are built; until
+// then the main menu offers them and the frame runs nothing for them.
+#include "xrframe/program_frame.h"
+
+int main(int argc, char** argv) {
+    xr::frame::ProgramDescription program;
+    program.programNumber = 3;
+    return xr::frame::runProgram(argc, argv, program);
+}
