@@ -55,6 +55,8 @@ void setFunctionKeyText(int n, std::string text) {
     if (n >= 1 && n <= 10) functionKeyText[n] = std::move(text);
 }
 
+void discardTypedAheadKeys() { typedAhead.clear(); }
+
 void clearFunctionKeyTexts() {
     for (auto& t : functionKeyText) t.clear();
 }

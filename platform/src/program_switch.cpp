@@ -38,7 +38,8 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 std::filesystem::path runningProgramFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path(ec);
+    // Never the working folder in its place: a data folder must not supply programs.
+    if (ec) return {};
     return exe.parent_path();
 }
 

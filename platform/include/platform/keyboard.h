@@ -28,5 +28,7 @@ std::string pollKey();
 // KEY n, text: function key n (1-10) types `text` instead of its own key; "" undoes it.
 void setFunctionKeyText(int n, std::string text);
 void clearFunctionKeyTexts();
+// Drops the keys a function key has typed but nobody has read yet.
+void discardTypedAheadKeys();
 
 } // namespace plat

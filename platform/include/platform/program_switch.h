@@ -10,7 +10,7 @@
 
 namespace plat {
 
-// The folder of the running program file.
+// The folder of the running program file; empty when it cannot be told.
 std::filesystem::path runningProgramFolder();
 // The PATH folders in order (empty elements left out).
 std::vector<std::filesystem::path> pathFolders();

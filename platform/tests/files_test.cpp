@@ -1,0 +1,123 @@
+// Files under users' names: drive letters, wildcards, line ends, safe writes and the
+// run-time error numbers of each failure.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const plat::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class UserFiles : public ::testing::Test {
+  protected:
+    fs::path folder;
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("xr-files-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "sub");
+        ::setenv("XRVUD_DRIVE_B", folder.c_str(), 1);
+        ::unsetenv("XRVUD_DRIVE_C");
+    }
+    void TearDown() override {
+        ::unsetenv("XRVUD_DRIVE_B");
+        fs::remove_all(folder);
+    }
+    void put(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(UserFiles, DriveLettersAndSlashesName) {
+    EXPECT_EQ(plat::resolveUserPath("b:sub\\X.LIN"), folder / "sub/X.LIN");
+    EXPECT_EQ(plat::resolveUserPath("B:/sub/x.lin"), folder / "sub/x.lin");
+    EXPECT_EQ(plat::resolveUserPath("B:"), folder);
+    EXPECT_EQ(plat::resolveUserPath("plain.dat"), fs::path("plain.dat"));
+}
+
+TEST_F(UserFiles, WritesCrLfAndReadsEitherEnding) {
+    plat::writeTextFileSafely("B:out.txt", {"one", "", "3"});
+    EXPECT_EQ(bytesOf(folder / "out.txt"), "one\r\n\r\n3\r\n");
+    put("lf.txt", "a\nb\r\nc");
+    EXPECT_EQ(plat::readTextLines("b:lf.txt"), (std::vector<std::string>{"a", "b", "c"}));
+    put("eof.txt", "a\r\nb\r\n\x1agarbage");
+    EXPECT_EQ(plat::readTextLines("b:eof.txt"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(UserFiles, FindsByPatternWithoutRegardToCase) {
+    put("ONE.FOR", "");
+    put("two.for", "");
+    put("three.lin", "");
+    EXPECT_EQ(plat::findFiles("B:*.for"), (std::vector<std::string>{"ONE.FOR", "two.for"}));
+    EXPECT_EQ(plat::findFiles("b:\\T??.*"), (std::vector<std::string>{"two.for"}));
+    EXPECT_TRUE(plat::findFiles("B:*.xyz").empty());
+}
+
+TEST_F(UserFiles, ASaveThatFailsLeavesTheOldFileWhole) {
+    put("keep.dat", "old\r\n");
+    fs::create_directory(folder / "keep.dat.dir");
+    // The target name is a folder: the rename fails and nothing is left behind.
+    EXPECT_EQ(errorOf([] { plat::writeTextFileSafely("B:keep.dat.dir", {"new"}); }), 75);
+    EXPECT_EQ(bytesOf(folder / "keep.dat"), "old\r\n");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(UserFiles, EachFailureHasItsRunTimeErrorNumber) {
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        int number;
+    };
+    const Case cases[] = {
+        {"missing file", [] { plat::readTextLines("B:none.dat"); }, 53},
+        {"missing folder", [] { plat::readTextLines("B:nofolder/none.dat"); }, 76},
+        {"folder for a pattern", [] { plat::findFiles("B:nofolder/*.*"); }, 76},
+        {"unset drive", [] { plat::readTextLines("C:x.dat"); }, 68},
+        {"empty name", [] { plat::resolveUserPath(""); }, 64},
+        {"control character", [] { plat::resolveUserPath("a\tb"); }, 64},
+        {"a folder read as a file", [] { plat::readTextLines("B:sub"); }, 75},
+        {"delete of a missing file", [] { plat::deleteFile("B:none.dat"); }, 53},
+    };
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.action), c.number) << c.what;
+}
+
+TEST(ErrnoToRunTimeError, Table) {
+    const std::pair<int, int> cases[] = {{ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70},
+                                         {EROFS, 70},  {ENOSPC, 61},  {EMFILE, 67},
+                                         {ENAMETOOLONG, 64}, {EISDIR, 75}, {ENXIO, 68},
+                                         {EIO, 57}};
+    for (auto [e, number] : cases) EXPECT_EQ(plat::errorNumberFromErrno(e), number) << e;
+    EXPECT_EQ(plat::errorNumberFromErrno(ENOENT, true), 76);
+}
+
+TEST_F(UserFiles, PermissionDeniedIs70) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    put("ro.dat", "x");
+    fs::permissions(folder / "ro.dat", fs::perms::none);
+    EXPECT_EQ(errorOf([] { plat::readTextLines("B:ro.dat"); }), 70);
+}
+
+} // namespace
