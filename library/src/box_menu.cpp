@@ -168,10 +168,8 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
         default: PlayAlertSound(); continue;
         }
         highlighted = std::clamp(highlighted, 1, n);
-        const int now = highlighted;
-        highlighted = now;
         drawItem(old);
-        drawItem(now);
+        drawItem(highlighted);
     }
 }
 

@@ -41,7 +41,8 @@ std::string askLine(const std::string& prompt) {
 } // namespace
 
 std::vector<std::filesystem::path> runtimeSearchFolders() {
-    std::vector<std::filesystem::path> folders{plat::runningProgramFolder()};
+    std::vector<std::filesystem::path> folders;
+    if (auto own = plat::runningProgramFolder(); !own.empty()) folders.push_back(own);
     for (auto& f : plat::pathFolders()) folders.push_back(f);
     return folders;
 }

@@ -1,0 +1,221 @@
+// The message box of ShowScreen's negative codes and code 8, and the drawing entries it
+// is made of.
+#include <gtest/gtest.h>
+
+#include "headless_session.h"
+
+namespace {
+
+using xr::i16;
+using xr::testing::HeadlessSession;
+
+void prepare(int menuPosition = 3) {
+    auto& s = xr::state();
+    s.screenLines = 25;
+    s.boxRowOffset = 0;
+    s.moduleMenuPosition = static_cast<i16>(menuPosition);
+    s.colorInstructions = 14;
+    s.colorMenuBackground = 1;
+    s.cellPrompt[0] = "status line";
+    s.editionAndSound = 1;
+}
+
+// Rows of the first snapshot taken.
+std::vector<std::string> snapRows(const std::string& snaps) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    while (start < snaps.size()) {
+        const std::size_t end = snaps.find('\n', start);
+        const std::string line = snaps.substr(start, end - start);
+        if (line == "\f") break;
+        rows.push_back(line);
+        start = end + 1;
+    }
+    return rows;
+}
+
+std::string pad(int column) {
+    return std::string(static_cast<std::size_t>(column - 1), ' ');
+}
+
+TEST(MessageBox, LibraryCodeShowsAsOneDotAndComesBackRaisedBy100) {
+    HeadlessSession session("{Snap}x");
+    prepare();
+    i16 code = -119;
+    std::string first, second;
+    xr::ShowScreen(code, first, second);
+    EXPECT_EQ(code, -19);
+    EXPECT_EQ(first, "x");
+    const auto rows = snapRows(session.snapshots());
+    // Two empty texts: the box is as wide as "ERROR CODE 1.19", columns 61 to 79.
+    const std::string across = "\u2554" + [] {
+        std::string s;
+        for (int i = 0; i < 17; ++i) s += "\u2550";
+        return s;
+    }() + "\u2557";
+    EXPECT_EQ(rows[11], pad(61) + across);
+    EXPECT_EQ(rows[12], pad(61) + "\u2551 ERROR CODE 1.19 \u2551");
+    EXPECT_EQ(rows[15], pad(61) + across);
+    EXPECT_EQ(rows[17], pad(61) + "\u2551" + std::string(17, ' ') + "\u2551");
+    EXPECT_EQ(rows[23], "");
+    EXPECT_EQ(rows[24], "status line");
+    EXPECT_EQ(session.bells(), 1);
+}
+
+TEST(MessageBox, HeaderNumbersFromTheMenuPosition) {
+    struct Case {
+        int code, position;
+        const char* header;
+        int codeAfter;
+    };
+    const Case cases[] = {
+        {-20, 12, "ERROR CODE 12.2", -20}, {-20, 3, "ERROR CODE 3.2", -20},
+        {-140, 5, "ERROR CODE 1.4", -40},  {-110, 5, "ERROR CODE 1.1", -10},
+        {-10, 2, "ERROR CODE 2.1", -10},   {-91, 7, "ERROR CODE 7.91", -91},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession session("{Snap}x");
+        prepare(c.position);
+        i16 code = static_cast<i16>(c.code);
+        std::string first = "a", second;
+        xr::ShowScreen(code, first, second);
+        EXPECT_EQ(code, c.codeAfter) << c.header;
+        const auto rows = snapRows(session.snapshots());
+        EXPECT_NE(rows[12].find(c.header), std::string::npos) << rows[12];
+    }
+}
+
+TEST(MessageBox, TextsAreCentredWithHalvesToEven) {
+    HeadlessSession session("{Snap}{F1}");
+    prepare(3);
+    i16 code = -20;
+    std::string first = "abcdefghijklmnopqrst", second = "abcde";
+    xr::ShowScreen(code, first, second);
+    EXPECT_EQ(first, plat::extendedKey(59)); // the key pressed, both characters
+    const auto rows = snapRows(session.snapshots());
+    // w = 20, left = 56: header at 56 + 3 + 2 = 61, first at 58, second at 65.5 -> 66.
+    EXPECT_EQ(rows[12], pad(56) + "\u2551    ERROR CODE 3.2    \u2551");
+    EXPECT_EQ(rows[17], pad(56) + "\u2551 abcdefghijklmnopqrst \u2551");
+    EXPECT_EQ(rows[19],
+              pad(56) + "\u2551" + std::string(9, ' ') + "abcde" + std::string(8, ' ') + "\u2551");
+}
+
+// Records the colour of the box's corner while the box waits for its key.
+struct CornerColour : plat::HeadlessBackend {
+    using HeadlessBackend::HeadlessBackend;
+    int foreground = -1;
+    std::string waitKey(const plat::ScreenState& screen) override {
+        foreground = screen.at(12, 61).fg;
+        return HeadlessBackend::waitKey(screen);
+    }
+};
+
+TEST(MessageBox, SameColoursForTextAndBackgroundTurnTheTextColourOver) {
+    HeadlessSession session("");
+    prepare();
+    auto backend = std::make_unique<CornerColour>("x", nullptr);
+    CornerColour* seen = backend.get();
+    plat::installConsoleBackend(std::move(backend));
+    xr::state().colorInstructions = 0;
+    xr::state().colorMenuBackground = 0;
+    i16 code = -119;
+    std::string first, second;
+    xr::ShowScreen(code, first, second);
+    EXPECT_EQ(seen->foreground, 15);
+    EXPECT_EQ(xr::state().colorInstructions, 15); // and it stays
+}
+
+TEST(MessageBox, BlanksItselfAndItsShadowAfterTheKey) {
+    HeadlessSession session("x");
+    prepare();
+    for (int r = 1; r <= 25; ++r) {
+        plat::locate(r, 1);
+        plat::print(std::string(80, '.'));
+    }
+    i16 code = -119;
+    std::string first, second;
+    xr::ShowScreen(code, first, second);
+    EXPECT_EQ(HeadlessSession::row(10), std::string(80, '.'));
+    const std::string blanked = std::string(59, '.') + std::string(20, ' ') + ".";
+    EXPECT_EQ(HeadlessSession::row(11), blanked); // from the shadow's column to column 79
+    EXPECT_EQ(HeadlessSession::row(22), blanked);
+    EXPECT_EQ(HeadlessSession::row(23), std::string(80, '.'));
+    EXPECT_EQ(plat::screenState().at(11, 60).bg, 1); // blanked on the menu background
+}
+
+TEST(MessageBox, Code8IsTheDataTooLargeBoxWithoutABeep) {
+    HeadlessSession session("{Snap}k");
+    prepare(4);
+    i16 code = 8;
+    std::string first, second;
+    xr::ShowScreen(code, first, second);
+    EXPECT_EQ(code, -13);
+    EXPECT_EQ(first, "k");
+    EXPECT_EQ(second, "Restart program using VUD H to use this data");
+    EXPECT_EQ(session.bells(), 0);
+    const auto rows = snapRows(session.snapshots());
+    EXPECT_NE(rows[12].find("ERROR CODE 4.13"), std::string::npos);
+    EXPECT_NE(rows[17].find("Data was created under 'h' option"), std::string::npos);
+}
+
+TEST(MessageBox, SilentWhenSoundIsOff) {
+    HeadlessSession session("x");
+    prepare();
+    xr::state().editionAndSound = 0;
+    i16 code = -20;
+    std::string first, second;
+    xr::ShowScreen(code, first, second);
+    EXPECT_EQ(session.bells(), 0);
+}
+
+TEST(DrawFrame, DoubleLinesAndShadow) {
+    HeadlessSession session("");
+    prepare();
+    plat::color(2, 3);
+    i16 shadow = 1, top = 3, left = 5, bottom = 6, right = 10, fg = 14, bg = 4;
+    xr::DrawFrame(shadow, top, left, bottom, right, fg, bg);
+    EXPECT_EQ(HeadlessSession::row(3), pad(5) + "\u2554\u2550\u2550\u2550\u2550\u2557");
+    EXPECT_EQ(HeadlessSession::row(4), pad(5) + "\u2551    \u2551");
+    EXPECT_EQ(HeadlessSession::row(6), pad(5) + "\u255A\u2550\u2550\u2550\u2550\u255D");
+    EXPECT_EQ(plat::screenState().at(3, 5).fg, 14);
+    EXPECT_EQ(plat::screenState().at(4, 7).bg, 4);
+    EXPECT_EQ(plat::screenState().at(2, 4).bg, 0); // the shadow, above and left of the frame
+    EXPECT_EQ(xr::state().colorMenuBackground, 1); // restored after the shadow
+}
+
+TEST(DrawFrame, NegativeShadowDrawsInTheCurrentColours) {
+    HeadlessSession session("");
+    prepare();
+    plat::color(2, 3);
+    i16 shadow = -1, top = 3, left = 5, bottom = 6, right = 10, fg = 14, bg = 4;
+    xr::DrawFrame(shadow, top, left, bottom, right, fg, bg);
+    EXPECT_EQ(plat::screenState().at(3, 5).fg, 2);
+    EXPECT_EQ(plat::screenState().at(3, 5).bg, 3);
+    EXPECT_EQ(plat::foregroundColor(), 2);
+}
+
+TEST(ScrollWindow, BlanksOrScrollsTheInclusiveRectangle) {
+    HeadlessSession session("");
+    prepare();
+    for (int r = 1; r <= 6; ++r) {
+        plat::locate(r, 1);
+        plat::print(std::string(6, static_cast<char>('0' + r)));
+    }
+    i16 function = 0, lines = 0, top = 2, left = 2, bottom = 3, right = 4;
+    xr::ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
+    EXPECT_EQ(HeadlessSession::row(1), "111111");
+    EXPECT_EQ(HeadlessSession::row(2), "2   22");
+    EXPECT_EQ(HeadlessSession::row(3), "3   33");
+    EXPECT_EQ(HeadlessSession::row(4), "444444");
+    EXPECT_EQ(plat::screenState().at(2, 2).bg, 1);
+    function = 1, lines = 1, top = 4, left = 1, bottom = 6, right = 6; // down by one
+    xr::ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
+    EXPECT_EQ(HeadlessSession::row(4), "");
+    EXPECT_EQ(HeadlessSession::row(5), "444444");
+    EXPECT_EQ(HeadlessSession::row(6), "555555");
+    function = 5; // any other function does nothing
+    xr::ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
+    EXPECT_EQ(HeadlessSession::row(5), "444444");
+}
+
+} // namespace
