@@ -1,0 +1,44 @@
+#include "prompted_text_field.h"
+
+#include <cmath>
+
+#include "platform/screen.h"
+#include "xrrunlib/entries.h"
+
+namespace xr {
+
+PromptedFieldResult readPromptedTextField(const std::string& prompt, int positions,
+                                          std::string& text) {
+    ModuleSessionState& s = state();
+    const int row = s.dataBoxTopRow;
+    plat::color(s.colorInstructions, s.colorMenuBackground);
+    plat::locate(row, 2);
+    plat::print(std::string(78, ' '));
+    plat::locate(row, 2);
+    plat::print(prompt);
+
+    s.legalKeys.clear();
+    for (const auto& characterClass : s.characterClasses) s.legalKeys += characterClass;
+    const int column = static_cast<int>(prompt.size()) + 3;
+    s.cellScreenRow = static_cast<float>(row);
+    s.cellScreenColumn = static_cast<float>(column);
+    std::string picture = "\\" + std::string(static_cast<std::size_t>(positions), ' ') + "\\";
+    std::string shown = text.substr(0, picture.size());
+    shown.resize(picture.size(), ' ');
+    plat::color(0, s.colorInputBackground);
+    plat::locate(row, column);
+    plat::print(shown);
+
+    i16 numeric = s.falseConstant;
+    float key = -99.0f;
+    i16 entered = 0;
+    ReadFieldInput(s.inputText, s.legalKeys, numeric, key, entered, picture);
+
+    PromptedFieldResult result;
+    result.escaped = std::lround(key) == -1;
+    result.typed = entered == s.falseConstant && !result.escaped;
+    if (result.typed) text = s.inputText;
+    return result;
+}
+
+} // namespace xr
