@@ -1,0 +1,181 @@
+// InsertDeleteRowColumn: the four structural edits of a data grid asked for on the
+// submenu. Values and labels move, the counts and grid bounds follow, an edit at a
+// limit is refused with a message box, and the cursor moves onto the new row or column
+// (or off the deleted one) by the command line's own rules.
+#include <algorithm>
+#include <string>
+
+#include "platform/numbers.h"
+#include "xrrunlib/entries.h"
+
+namespace xr {
+
+namespace {
+
+constexpr i16 InsertRow = 11, DeleteRow = 12, InsertColumn = 13, DeleteColumn = 14;
+constexpr int DownScan = 80, UpScan = 72, RightScan = 77, LeftScan = 75;
+
+int cint(double v) {
+    return static_cast<int>(plat::roundHalfEven(v));
+}
+
+void limitBox(i16 code, std::string first, std::string second = {}) {
+    ShowScreen(code, first, second);
+}
+
+// The cursor moves as the named key moves it; the code it gives is not wanted here.
+void moveCursor(int scanCode) {
+    std::string keyText(1, static_cast<char>(scanCode));
+    i16 mode = 0;
+    float code = 0;
+    RunDataScreenCommands(keyText, mode, code, state().legalKeys);
+}
+
+void refuseOffData(i16& refused) {
+    for (int i = 0; i < 3; ++i) PlayAlertSound();
+    refused = 1;
+}
+
+// Highest row and column of the table that a move may touch.
+int lastTableRow(const RealTable& table, int rows) {
+    return std::min(rows, table.rowBound());
+}
+int lastTableColumn(const RealTable& table, int cols) {
+    return std::min(cols, table.columnBound());
+}
+
+void insertRow(i16& refused, RealTable& table, i16& rows, i16 cols, TextArray& rowLabels,
+               i16& rowsLeft, int cur) {
+    ModuleSessionState& s = state();
+    if (rows >= s.maxRows) {
+        limitBox(-87, "You are at the upper limit for the number of rows for this module");
+        refused = 1;
+        return;
+    }
+    // The arrays were dimensioned with room for a number of insertions; when that room
+    // is used up the problem must be saved and loaded again, as with the budget.
+    const bool noRoom =
+        rows + 1 > table.rowBound() || rows + 1 >= static_cast<int>(rowLabels.size());
+    if (rowsLeft <= 0 || noRoom) {
+        limitBox(-87, "You are at the limit for the number of rows which can be added",
+                 "To add more, save this file and reload it");
+        refused = 1;
+        return;
+    }
+    --rowsLeft;
+    ++rows;
+    ++s.lastGridRow;
+    const int lastColumn = lastTableColumn(table, cols);
+    for (int r = rows; r >= cur + 2; --r) {
+        for (int c = 1; c <= lastColumn; ++c) table(r, c) = table(r - 1, c);
+        rowLabels[r] = rowLabels[r - 1];
+    }
+    for (int c = 1; c <= lastColumn; ++c) table(cur + 1, c) = 0;
+    rowLabels[cur + 1] = "NURO" + plat::numberText(static_cast<float>(cur + 1));
+    moveCursor(DownScan);
+}
+
+void deleteRow(i16& refused, RealTable& table, i16& rows, i16 cols, TextArray& rowLabels,
+               i16& rowsLeft, int cur) {
+    ModuleSessionState& s = state();
+    if (rows <= s.minRows) {
+        limitBox(-87, "You are at the lower limit for the number of rows for this module");
+        refused = 1;
+        return;
+    }
+    ++rowsLeft;
+    --rows;
+    --s.lastGridRow;
+    const int lastColumn = lastTableColumn(table, cols);
+    const int lastRow = std::min<int>(rows, table.rowBound() - 1);
+    for (int r = cur; r <= lastRow; ++r)
+        for (int c = 1; c <= lastColumn; ++c) table(r, c) = table(r + 1, c);
+    for (int r = cur; r <= rows && r + 1 < static_cast<int>(rowLabels.size()); ++r)
+        rowLabels[r] = rowLabels[r + 1];
+    if (rows + 1 < static_cast<int>(rowLabels.size())) rowLabels[rows + 1].clear();
+    moveCursor(UpScan);
+}
+
+void insertColumn(i16& refused, RealTable& table, i16 rows, i16& cols, TextArray& colLabels,
+                  i16& colsLeft, int curc) {
+    ModuleSessionState& s = state();
+    if (cols >= s.maxColumns) {
+        limitBox(-87, "You are at the limit for the number of columns for this module");
+        refused = 1;
+        return;
+    }
+    const bool noRoom =
+        cols + 1 > table.columnBound() || cols + 1 >= static_cast<int>(colLabels.size());
+    if (colsLeft <= 0 || noRoom) {
+        limitBox(-88, "You are at the limit for the number of columns which can be added",
+                 "To add more, save this file and reload it");
+        refused = 1;
+        return;
+    }
+    --colsLeft;
+    ++cols;
+    ++s.lastGridColumn;
+    const int lastRow = lastTableRow(table, rows);
+    for (int c = cols; c >= curc + 2; --c) {
+        for (int r = 0; r <= lastRow; ++r) table(r, c) = table(r, c - 1);
+        colLabels[c] = colLabels[c - 1];
+    }
+    for (int r = 0; r <= lastRow; ++r) table(r, curc + 1) = 0;
+    colLabels[curc + 1] = "col" + plat::numberText(static_cast<float>(curc + 1));
+    moveCursor(RightScan);
+}
+
+void deleteColumn(i16& refused, RealTable& table, i16 rows, i16& cols, TextArray& colLabels,
+                  i16& colsLeft, int curc) {
+    ModuleSessionState& s = state();
+    if (cols <= s.minColumns) {
+        limitBox(-87, "You are at the lower limit for the number of columns for this module");
+        refused = 1;
+        return;
+    }
+    ++colsLeft;
+    --cols;
+    --s.lastGridColumn;
+    const int lastRow = lastTableRow(table, rows);
+    const int lastColumn = std::min<int>(cols, table.columnBound() - 1);
+    for (int c = curc; c <= lastColumn; ++c)
+        for (int r = 0; r <= lastRow; ++r) table(r, c) = table(r, c + 1);
+    for (int c = curc; c <= cols && c + 1 < static_cast<int>(colLabels.size()); ++c)
+        colLabels[c] = colLabels[c + 1];
+    // The slot behind the new last column keeps no stale label, as for rows.
+    if (cols + 1 < static_cast<int>(colLabels.size())) colLabels[cols + 1].clear();
+    moveCursor(LeftScan);
+}
+
+} // namespace
+
+void InsertDeleteRowColumn(i16& op, i16& refused, RealTable& table, i16& rows, i16& cols,
+                           TextArray& rowLabels, TextArray& colLabels, i16& rowsLeft,
+                           i16& colsLeft) {
+    const ModuleSessionState& s = state();
+    refused = 0;
+    const int cur = s.topRowIndex + cint(s.currentRow);
+    const int curc = s.leftColumnIndex + cint(s.currentColumn);
+    switch (op) {
+    case InsertRow:
+    case DeleteRow:
+        // Row 0 and the header rows hold the model's options, not data.
+        if (cur < 1 || cur > rows) return refuseOffData(refused);
+        if (op == InsertRow)
+            insertRow(refused, table, rows, cols, rowLabels, rowsLeft, cur);
+        else
+            deleteRow(refused, table, rows, cols, rowLabels, rowsLeft, cur);
+        return;
+    case InsertColumn:
+    case DeleteColumn:
+        if (curc < 1 || curc > cols) return refuseOffData(refused);
+        if (op == InsertColumn)
+            insertColumn(refused, table, rows, cols, colLabels, colsLeft, curc);
+        else
+            deleteColumn(refused, table, rows, cols, colLabels, colsLeft, curc);
+        return;
+    default: refused = 1; return;
+    }
+}
+
+} // namespace xr

@@ -1,0 +1,139 @@
+// AskIntegerInRange: the size of a new problem, one or two whole numbers each between a
+// minimum and a maximum, asked on the second row of the data screen; with a display
+// status it only writes the size line with the current values.
+#include <algorithm>
+#include <string>
+
+#include "library_traps.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "xrrunlib/entries.h"
+
+namespace xr {
+
+namespace {
+
+struct SizeValue {
+    std::string noun; // as given, a trailing backslash included
+    i16 min, max;
+    i16 value; // the value being asked; the caller's only when all are accepted
+    bool bare() const { return !noun.empty() && noun.back() == '\\'; }
+    std::string word() const { return bare() ? noun.substr(0, noun.size() - 1) : noun; }
+    std::string label() const {
+        const std::string limits = " (" + std::to_string(min) + "-" + std::to_string(max) + ")";
+        return bare() ? word() + limits : "Number of " + noun + "s" + limits;
+    }
+    // The noun in the limit messages; a bare noun takes no plural, as in its label.
+    std::string counted() const { return bare() ? word() : noun + "s"; }
+};
+
+void writeAt(int row, int column, const std::string& text) {
+    plat::locate(row, column);
+    plat::print(text);
+}
+
+void clearForQuestion() {
+    ModuleSessionState& s = state();
+    plat::color(s.colorMainText, s.colorFunctionKeyBar);
+    writeAt(s.screenLines - 1, 1, std::string(79, ' '));
+    plat::color(s.colorMainText, s.colorMenuBackground);
+    writeAt(s.screenLines, 1, std::string(79, ' '));
+    i16 function = 0, lines = 0, top = static_cast<i16>(s.dataBoxTopRow + 1), left = 2,
+        bottom = static_cast<i16>(s.screenLines - 3), right = 79;
+    ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
+}
+
+// Writes the label of value `index` (1 or 2) and, when shown, its value; returns the
+// column where its value is typed.
+int writeLabel(const SizeValue& v, int index, bool showValue) {
+    ModuleSessionState& s = state();
+    plat::color(s.colorMainText, s.colorMenuBackground);
+    const std::string label = v.label();
+    const int length = static_cast<int>(label.size());
+    if (index == 1) {
+        std::string line = label;
+        if (line.size() < 39) line.resize(39, ' ');
+        writeAt(2, 2, line);
+        if (showValue) writeAt(2, length + 2, plat::numberText(v.value));
+        return length + 2;
+    }
+    writeAt(2, 41, std::string(38, ' '));
+    const int end = v.bare() ? 72 : 74;
+    writeAt(2, std::max(end - length + 1, 1), label);
+    const int valueColumn = v.bare() ? 74 : 76;
+    if (showValue) writeAt(2, valueColumn, plat::numberText(v.value));
+    return valueColumn;
+}
+
+void limitMessage(const std::string& text) {
+    ModuleSessionState& s = state();
+    plat::locate(s.screenLines - 1, 10);
+    plat::setCursorVisible(false);
+    PlayAlertSound();
+    plat::color(s.colorInstructions, s.colorMenuBackground);
+    plat::print(text);
+}
+
+// Asks one value until it is accepted (true) or the question is left (false).
+bool askValue(SizeValue& v, int index) {
+    ModuleSessionState& s = state();
+    for (;;) {
+        const int column = writeLabel(v, index, false);
+        s.cellPrompt[3] = "Enter an integer between" + plat::numberText(v.min) + " and " +
+                          plat::numberText(v.max);
+        s.cellScreenRow = 2;
+        s.cellScreenColumn = static_cast<float>(column);
+        s.fieldMaximum = v.max;
+        s.legalKeys = "0123456789";
+        std::string picture = v.max > 99 ? "####" : "##";
+        float typed = v.min;
+        float code = -99;
+        i16 place = 0, prompt = 3;
+        traps::underCannotFixTrap([&] { EditNumberCell(typed, place, prompt, picture, code); });
+        if (code == -1) return false;
+        const long long n = plat::roundHalfEven(typed);
+        if (n < 1) return false;
+        if (n > v.max) {
+            limitMessage("The maximum number of " + v.counted() + " is" + plat::numberText(v.max));
+            continue;
+        }
+        if (n < v.min) {
+            limitMessage("The minimum number of " + v.counted() + " is" + plat::numberText(v.min));
+            continue;
+        }
+        v.value = static_cast<i16>(n);
+        return true;
+    }
+}
+
+} // namespace
+
+void AskIntegerInRange(i16& count, std::string& noun1, i16& min1, i16& max1, i16& value1,
+                       std::string& noun2, i16& min2, i16& max2, i16& value2, i16& status) {
+    ModuleSessionState& s = state();
+    const bool displayOnly = status > 0;
+    if (status == 0) clearForQuestion();
+    status = -1;
+    SizeValue values[2] = {{noun1, min1, max1, value1}, {noun2, min2, max2, value2}};
+    const int n = count >= 2 ? 2 : 1;
+    for (int i = 0; i < n; ++i) {
+        if (displayOnly) {
+            writeLabel(values[i], i + 1, true);
+            continue;
+        }
+        if (!askValue(values[i], i + 1)) {
+            // Left with Esc or 0: the problem keeps the size it had.
+            status = 0;
+            return;
+        }
+    }
+    if (!displayOnly) {
+        value1 = values[0].value;
+        if (n == 2) value2 = values[1].value;
+    }
+    plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
+    writeAt(s.screenLines - 1, 77, "Esc");
+    plat::color(s.colorMainText, s.colorMenuBackground);
+}
+
+} // namespace xr

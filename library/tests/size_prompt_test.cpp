@@ -1,0 +1,171 @@
+// AskIntegerInRange: the size line, the limits, Esc and the display mode.
+#include <gtest/gtest.h>
+
+#include "headless_session.h"
+
+namespace {
+
+using xr::i16;
+using xr::testing::HeadlessSession;
+
+void prepare() {
+    auto& s = xr::state();
+    s.screenLines = 25;
+    s.dataBoxTopRow = 4;
+    s.editionAndSound = 1;
+    s.trueConstant = -1;
+    s.falseConstant = 0;
+    s.colorMainText = 7;
+    s.colorMenuBackground = 1;
+    s.colorInstructions = 14;
+    s.colorFunctionKeyBar = 3;
+    s.colorLetterHighlight = 12;
+    s.colorInputForeground = 0;
+    s.colorInputBackground = 7;
+    s.fieldDecimals = 9;
+}
+
+struct Question {
+    i16 count = 1;
+    std::string noun1 = "job", noun2 = "machine";
+    i16 min1 = 1, max1 = 99, value1 = 7, min2 = 1, max2 = 2, value2 = 1;
+    i16 status = 0;
+    i16 ask() {
+        xr::AskIntegerInRange(count, noun1, min1, max1, value1, noun2, min2, max2, value2, status);
+        return status;
+    }
+};
+
+std::vector<std::string> snapRows(const std::string& snaps, int which) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    int index = 0;
+    while (start < snaps.size()) {
+        const std::size_t end = snaps.find('\n', start);
+        const std::string line = snaps.substr(start, end - start);
+        start = end + 1;
+        if (line == "\f") {
+            if (index++ == which) return rows;
+            rows.clear();
+            continue;
+        }
+        rows.push_back(line);
+    }
+    return {};
+}
+
+TEST(SizePrompt, TwoValuesAskedInTurn) {
+    HeadlessSession session("{Snap}12{Enter}{Snap}2{Enter}");
+    prepare();
+    Question q;
+    q.count = 2;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(q.value1, 12);
+    EXPECT_EQ(q.value2, 2);
+    const auto first = snapRows(session.snapshots(), 0);
+    EXPECT_EQ(first[1].substr(0, 22), " Number of jobs (1-99)");
+    EXPECT_EQ(first[24], "Enter an integer between 1 and  99");
+    const auto second = snapRows(session.snapshots(), 1);
+    // The second label ends at column 74.
+    EXPECT_EQ(second[1].substr(50, 24), "Number of machines (1-2)");
+    EXPECT_EQ(second[24], "Enter an integer between 1 and  2");
+    EXPECT_EQ(HeadlessSession::text(24, 77, 79), "Esc");
+}
+
+TEST(SizePrompt, EnterWithoutTypingTakesTheMinimum) {
+    HeadlessSession session("{Enter}");
+    prepare();
+    Question q;
+    q.min1 = 3;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(q.value1, 3);
+}
+
+TEST(SizePrompt, EscOrZeroCancelsAndChangesNothing) {
+    struct Case {
+        const char* keys;
+        int count;
+    };
+    const Case cases[] = {
+        {"{Esc}", 1}, {"0{Enter}", 1}, {"9{Enter}{Esc}", 2}, {"9{Enter}0{Enter}", 2}};
+    for (const Case& c : cases) {
+        HeadlessSession session(c.keys);
+        prepare();
+        Question q;
+        q.count = static_cast<i16>(c.count);
+        EXPECT_EQ(q.ask(), 0) << c.keys;
+        EXPECT_EQ(q.value1, 7) << c.keys; // not even the first value was taken
+        EXPECT_EQ(q.value2, 1) << c.keys;
+    }
+}
+
+TEST(SizePrompt, BelowTheMinimumIsAskedAgain) {
+    HeadlessSession session("2{Enter}{Snap}5{Enter}");
+    prepare();
+    Question q;
+    q.min1 = 3;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(q.value1, 5);
+    EXPECT_EQ(session.bells(), 1);
+    const auto again = snapRows(session.snapshots(), 0);
+    EXPECT_EQ(again[23], "         The minimum number of jobs is 3");
+    EXPECT_EQ(again[24], "Enter an integer between 3 and  99");
+}
+
+TEST(SizePrompt, TheFieldEditorHoldsTheMaximum) {
+    // "##" stops 150 at two digits; "####" with a maximum of 120 refuses the 0.
+    HeadlessSession session("150{Enter}");
+    prepare();
+    Question q;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(q.value1, 15);
+
+    HeadlessSession wide("150{Enter}");
+    prepare();
+    Question r;
+    r.max1 = 120;
+    EXPECT_EQ(r.ask(), -1);
+    EXPECT_EQ(r.value1, 15);
+}
+
+TEST(SizePrompt, ANounEndingInABackslashIsItsOwnLabel) {
+    HeadlessSession session("{Snap}{Esc}");
+    prepare();
+    Question q;
+    q.noun1 = "Sample size(n)\\";
+    q.min1 = 2;
+    q.max1 = 200;
+    EXPECT_EQ(q.ask(), 0);
+    EXPECT_EQ(snapRows(session.snapshots(), 0)[1].substr(0, 23), " Sample size(n) (2-200)");
+}
+
+TEST(SizePrompt, DisplayStatusWritesTheLineWithoutAKey) {
+    HeadlessSession session("");
+    prepare();
+    Question q;
+    q.count = 2;
+    q.value2 = 2;
+    q.status = 1;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(HeadlessSession::row(2),
+              " Number of jobs (1-99) 7" + std::string(26, ' ') + "Number of machines (1-2)  2");
+    EXPECT_EQ(q.value1, 7);
+}
+
+TEST(SizePrompt, AskingClearsTheDataAreaAndTheBottomRows) {
+    HeadlessSession session("{Snap}{Esc}");
+    prepare();
+    for (int r = 1; r <= 25; ++r) {
+        plat::locate(r, 1);
+        plat::print(std::string(80, '.'));
+    }
+    Question q;
+    q.ask();
+    const auto rows = snapRows(session.snapshots(), 0);
+    EXPECT_EQ(rows[3], std::string(80, '.'));             // row 4, the data box top
+    EXPECT_EQ(rows[4], "." + std::string(78, ' ') + "."); // rows 5 to 22 blanked
+    EXPECT_EQ(rows[21], "." + std::string(78, ' ') + ".");
+    EXPECT_EQ(rows[23], std::string(79, ' ') + "."); // the command-bar row
+}
+
+} // namespace
