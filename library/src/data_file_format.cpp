@@ -1,0 +1,240 @@
+#include "data_file_format.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/numbers.h"
+#include "platform/runtime_error.h"
+
+namespace xr::datafile {
+
+namespace {
+
+bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool isProjectCode(std::string_view code) {
+    return isOneOf(code, {"PRO", "CPM"});
+}
+
+// A string item as the delimited write puts it. A double quote inside would end the
+// item early and shift every later one, so it is stored as a single quote.
+std::string quoted(std::string text) {
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return "\"" + text + "\"";
+}
+
+std::string number(double value) {
+    return plat::numberTextTrimmed(static_cast<float>(value));
+}
+
+const std::string& labelAt(const TextArray& labels, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= labels.size())
+        plat::raise(plat::err::SubscriptOutOfRange, "label " + std::to_string(index));
+    return labels[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+bool storesColumnLabels(std::string_view code) {
+    return isOneOf(code, {"DEC", "FOR", "PLA", "TRA", "LAY", "JOB", "LIN", "ASS", "OPE"});
+}
+
+bool storesRowLabels(std::string_view code, int modelVariant, float version) {
+    if (storesColumnLabels(code)) return true;
+    if (isOneOf(code, {"BAL", "AGG", "MAT", "LOT", "SIZ"})) return true;
+    if (isProjectCode(code)) return modelVariant >= 3 || version >= 3.25f;
+    return false;
+}
+
+int lastStoredColumn(std::string_view code, int columnCount, int modelVariant) {
+    if (code == "BAL") return 1;
+    if (isProjectCode(code) && modelVariant == 3) return 1;
+    return columnCount;
+}
+
+LoadBounds loadBounds(std::string_view code, int R, int C) {
+    LoadBounds b;
+    if (isOneOf(code, {"LIN", "TRA", "ASS"})) {
+        b = {R + 10, C + 10, R + 10, C + 10};
+    } else if (isOneOf(code, {"FOR", "JOB"})) {
+        b = {110, C + 10, 110, C + 10};
+    } else if (code == "BAL") {
+        b = {110, C - 2, 110, C - 2};
+    } else if (code == "CPM") {
+        b = {110, 17, 110, 17};
+    } else if (code == "INV") {
+        b = {110, 10, 110, 10};
+    } else {
+        b = {110, C + 5, 110, C + 5};
+    }
+    b.keepRowLabels = isOneOf(code, {"EXP", "LEA", "CUR"});
+    b.keepColumnLabels = isOneOf(code, {"QUE", "AGG", "LOT", "SIZ", "WAI"});
+    b.cellTextColumns = code == "BAL" ? 7 : code == "CPM" ? 8 : C;
+    return b;
+}
+
+bool isStoredCellText(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const auto last = text.find_last_not_of(' ');
+    const std::string_view core = text.substr(first, last - first + 1);
+    const bool dashes = core.size() <= 8 && core.find_first_not_of('-') == std::string_view::npos;
+    return !dashes;
+}
+
+std::vector<std::string> problemFileLines(const SaveHeader& h, const std::string& title,
+                                          const RealTable& table, const TextArray& rowLabels,
+                                          const TextArray& columnLabels, const TextTable* cellTexts,
+                                          int rowCount, int columnCount) {
+    if (rowCount < 0 || columnCount < 0)
+        plat::raise(plat::err::SubscriptOutOfRange, "negative problem size");
+    std::vector<std::string> lines;
+    lines.push_back(number(h.version) + "," + number(h.moduleId) + "," + number(h.modelVariant) +
+                    ",0," + quoted(title));
+    lines.push_back(number(rowCount) + "," + number(columnCount));
+    if (storesColumnLabels(h.moduleCode))
+        for (int j = 0; j <= columnCount; ++j) lines.push_back(quoted(labelAt(columnLabels, j)));
+    if (storesRowLabels(h.moduleCode, h.modelVariant, h.version))
+        for (int i = 0; i <= rowCount; ++i) lines.push_back(quoted(labelAt(rowLabels, i)));
+    const int n = lastStoredColumn(h.moduleCode, columnCount, h.modelVariant);
+    lines.push_back(number(n));
+    for (int i = 0; i <= rowCount; ++i)
+        for (int j = 0; j <= n; ++j) lines.push_back(number(table(i, j)));
+    if (cellTexts) {
+        // Cells beyond the caller's text array hold no text.
+        const int rows = std::min(rowCount, cellTexts->rowBound());
+        const int columns = std::min(columnCount, cellTexts->columnBound());
+        for (int i = 0; i <= rows; ++i)
+            for (int j = 0; j <= columns; ++j) {
+                const std::string& text = (*cellTexts)(i, j);
+                if (!isStoredCellText(text)) continue;
+                lines.push_back(number(i) + "," + number(j));
+                lines.push_back(quoted(text));
+            }
+    }
+    lines.push_back("-1,-1");
+    lines.push_back("\"done\"");
+    return lines;
+}
+
+ReadResult readProblemFile(const std::vector<std::string>& lines, const ReadRules& rules) {
+    ReadResult result;
+    if (lines.empty()) {
+        result.damage.reason = "The file is empty";
+        return result;
+    }
+    delimited::ItemReader in(delimited::itemsOf(lines));
+    LoadedProblem p;
+    const std::string& code = rules.moduleCode;
+
+    const double version = in.number();
+    if (!in.failed() && (version <= 0 || version > rules.runningVersion + 0.0001))
+        in.fail(version > 0 ? "It was written by a later version of the program"
+                            : "It is not a data file of this program");
+    p.version = static_cast<float>(version);
+    p.moduleId = static_cast<i16>(in.whole(0, 32767, "the module number is not valid"));
+    if (!in.failed() && !rules.moduleIds.empty() &&
+        std::find(rules.moduleIds.begin(), rules.moduleIds.end(), p.moduleId) ==
+            rules.moduleIds.end())
+        in.fail("It holds the data of another module");
+    p.modelVariant = static_cast<i16>(in.whole(-32768, 32767, "the model number is not valid"));
+    in.skip(1);
+    p.title = in.text();
+    const int R = in.whole(0, 32767, "the number of rows is not valid");
+    const int C = in.whole(0, 32767, "the number of columns is not valid");
+    if (!in.failed() && (R > MaxCount || C > MaxCount))
+        in.fail("The problem in it is larger than this program can hold");
+    if (in.failed()) {
+        result.damage = in.damage();
+        return result;
+    }
+
+    const LoadBounds b = loadBounds(code, R, C);
+    const bool columnLabels = storesColumnLabels(code);
+    const bool rowLabels = storesRowLabels(code, p.modelVariant, p.version);
+    // Every count is checked against the arrays it will fill, and against what the
+    // file holds, before an array is sized by it.
+    const bool fits = b.tableRows >= R && b.tableColumns >= 0 && b.rowLabels >= 0 &&
+                      b.columnLabels >= 0 && (!columnLabels || b.columnLabels >= C) &&
+                      (!rowLabels || b.rowLabels >= R);
+    if (!fits) {
+        result.damage.reason = "The problem in it does not fit this module";
+        return result;
+    }
+    const std::size_t labelItems = (columnLabels ? C + 1u : 0u) + (rowLabels ? R + 1u : 0u);
+    if (in.left() < labelItems + 1) {
+        result.damage.reason = "The file ends before its data is complete";
+        return result;
+    }
+
+    TextArray readColumnLabels, readRowLabels;
+    if (columnLabels)
+        for (int j = 0; j <= C; ++j) readColumnLabels.push_back(in.text());
+    if (rowLabels)
+        for (int i = 0; i <= R; ++i) readRowLabels.push_back(in.text());
+    const int n = in.whole(0, 32767, "the number of table columns is not valid");
+    if (!in.failed() && n > b.tableColumns) in.failAtLine("the table is wider than the problem");
+    if (!in.failed() &&
+        in.left() < static_cast<std::size_t>(R + 1) * static_cast<std::size_t>(n + 1))
+        in.fail("The file ends before its data is complete");
+    if (in.failed()) {
+        result.damage = in.damage();
+        return result;
+    }
+
+    p.rowCount = static_cast<i16>(R);
+    p.columnCount = static_cast<i16>(C);
+    p.table.redim(b.tableRows, b.tableColumns);
+    for (int i = 0; i <= R && !in.failed(); ++i)
+        for (int j = 0; j <= n && !in.failed(); ++j)
+            p.table(i, j) = static_cast<float>(in.number());
+
+    if (!b.keepRowLabels) {
+        p.rowLabels = TextArray(static_cast<std::size_t>(b.rowLabels) + 1);
+        for (std::size_t i = 0; i < readRowLabels.size(); ++i) (*p.rowLabels)[i] = readRowLabels[i];
+    }
+    if (!b.keepColumnLabels) {
+        p.columnLabels = TextArray(static_cast<std::size_t>(b.columnLabels) + 1);
+        for (std::size_t j = 0; j < readColumnLabels.size(); ++j)
+            (*p.columnLabels)[j] = readColumnLabels[j];
+    }
+
+    if (rules.withCellTexts && !in.failed()) {
+        p.cellTexts.emplace(CellTextRows, std::max(b.cellTextColumns, 0));
+        for (;;) {
+            if (in.left() == 0) {
+                in.fail("The list of cell texts has no end (-1,-1)");
+                break;
+            }
+            const int row = in.whole(-1, CellTextRows, "a cell text is outside the table");
+            const int column = in.whole(-32768, 32767, "a cell text is outside the table");
+            if (in.failed() || row == -1) break;
+            if (column < 0 || column > p.cellTexts->columnBound()) {
+                in.failAtLine("a cell text is outside the table");
+                break;
+            }
+            const std::string text = in.text();
+            if (in.failed()) break;
+            (*p.cellTexts)(row, column) = text;
+        }
+    }
+    if (in.failed()) {
+        result.damage = in.damage();
+        return result;
+    }
+    result.problem = std::move(p);
+    return result;
+}
+
+ReadResult readProblemBytes(std::string_view bytes, const ReadRules& rules) {
+    if (bytes.size() > MaxFileBytes) {
+        ReadResult result;
+        result.damage.reason = "The file is too large to be a data file";
+        return result;
+    }
+    return readProblemFile(delimited::splitLines(bytes), rules);
+}
+
+} // namespace xr::datafile
