@@ -3,7 +3,7 @@
 # Sourced by ./go and ./test; safe to run again.
 set -e
 packages="cmake g++ make pkg-config libncurses-dev ncurses-term libgtest-dev libgmock-dev \
-libbenchmark-dev tmux"
+libbenchmark-dev tmux clang libclang-rt-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
