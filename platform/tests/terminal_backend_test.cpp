@@ -57,8 +57,10 @@ class TmuxProbe {
         dir_ = ::mkdtemp(pattern.data()) ? pattern : "";
     }
     ~TmuxProbe() {
+        const std::string socketPath = trimRight(tmux("display-message -p '#{socket_path}'"));
         tmux("kill-server");
         std::error_code ignored;
+        if (socketPath.find(socket_) != std::string::npos) fs::remove(socketPath, ignored);
         if (!dir_.empty()) fs::remove_all(dir_, ignored);
     }
 

@@ -30,7 +30,8 @@ class ConsoleBackend {
 };
 
 // Chooses and starts the backend. Returns false with a message in `problem` when the
-// console cannot be used (for example a terminal smaller than 80x25).
+// console cannot be used (no terminal, an unreadable key script). A terminal smaller
+// than 80x25 is not a failure: it shows a message until it is made larger.
 bool startConsole(std::string& problem);
 bool consoleStarted();
 ConsoleBackend& console();
