@@ -1,0 +1,71 @@
+// The double frame of the data and setup screens: module title, problem title, file
+// names and the command bar.
+#include <algorithm>
+
+#include "model_screens.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+
+namespace xr {
+
+namespace {
+
+int centredColumn(int span, std::size_t length) {
+    return static_cast<int>(plat::roundHalfEven((span - static_cast<double>(length)) / 2.0));
+}
+
+// A file name is shown in a field of at least eight characters.
+std::string nameField(const std::string& name) {
+    std::string shown = name;
+    if (shown.size() < 8) shown.resize(8, ' ');
+    return shown;
+}
+
+// A title too long for the row is cut at the screen's edge rather than run on into the
+// next row.
+void printAt(int row, int column, const std::string& text) {
+    column = std::max(column, 1);
+    plat::locate(row, column);
+    plat::print(text.substr(0, static_cast<std::size_t>(plat::ScreenColumns - column + 1)));
+}
+
+} // namespace
+
+void showDataScreenFrame(const std::string& form) {
+    ModuleSessionState& s = state();
+    const bool setupScreen = form == "a";
+    if (form == "TDL") {
+        drawFunctionKeyBar(false);
+        return;
+    }
+    std::string label = " Data Screen ";
+    if (setupScreen) {
+        s.dataFileName.clear();
+        label = " Setup Screen ";
+    }
+
+    i16 noShadow = 0, one = 1, right = 80, fg = s.colorBoxes, bg = s.colorMenuBackground;
+    i16 titleBottom = static_cast<i16>(s.dataBoxTopRow - 1), dataTop = s.dataBoxTopRow,
+        dataBottom = static_cast<i16>(s.screenLines - 2);
+    DrawFrame(noShadow, one, one, titleBottom, right, fg, bg);
+    DrawFrame(noShadow, dataTop, one, dataBottom, right, fg, bg);
+
+    plat::color(0, s.colorDataLabel);
+    printAt(1, 66, label);
+
+    plat::color(s.colorTitles, s.colorMenuBackground);
+    const std::string moduleTitle = " " + s.moduleTitle + " ";
+    printAt(1, centredColumn(78, moduleTitle.size()), moduleTitle);
+    const std::string problemTitle = s.problemTitle.empty() ? "" : " " + s.problemTitle + " ";
+    printAt(s.dataBoxTopRow, centredColumn(80, problemTitle.size()), problemTitle);
+
+    plat::color(0, s.colorDataLabel);
+    if (!s.dataFileName.empty()) printAt(1, 2, "Data file:" + nameField(s.dataFileName));
+    if (!s.printFileName.empty())
+        printAt(s.screenLines - 2, 2, "Output file:" + nameField(s.printFileName));
+    if (s.fixedFormatToggle > 0) printAt(s.screenLines - 2, 60, "CAUTION:Fixed format");
+
+    drawFunctionKeyBar(setupScreen);
+}
+
+} // namespace xr

@@ -1,0 +1,58 @@
+// The title editor: the problem title typed on the top line of the data box.
+#include <algorithm>
+
+#include "model_screens.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "prompted_text_field.h"
+
+namespace xr {
+
+namespace {
+// A title from a data file may be longer than the row: it is cut at the screen's edge.
+void printCentred(int row, int span, const std::string& text, std::size_t length) {
+    const int column = std::max(
+        1, static_cast<int>(plat::roundHalfEven((span - static_cast<double>(length)) / 2.0)));
+    plat::locate(row, column);
+    plat::print(text.substr(0, static_cast<std::size_t>(plat::ScreenColumns - column + 1)));
+}
+
+// The field's picture is a backslash, 67 blanks and a backslash: 69 characters.
+constexpr int TitlePositions = 67;
+} // namespace
+
+void editProblemTitle(i16& code, std::string& title, const std::string& form) {
+    ModuleSessionState& s = state();
+    const int row = s.dataBoxTopRow;
+    // `title` is usually problemTitle itself; keep the old one before it is emptied.
+    const std::string oldTitle = s.problemTitle;
+    plat::color(s.colorTitles, 0);
+    printCentred(row, 80, oldTitle, oldTitle.size());
+    s.problemTitle.clear();
+
+    plat::color(s.colorInstructions, s.colorFunctionKeyBar);
+    plat::locate(s.screenLines - 1, 1);
+    plat::print(std::string(79, ' '));
+    plat::color(s.colorInstructions, 0);
+    plat::locate(s.screenLines, 1);
+    plat::print(std::string(79, ' '));
+    plat::locate(s.screenLines, 1);
+    plat::print("Enter the title at top row of large box");
+
+    std::string typed = title;
+    const PromptedFieldResult result = readPromptedTextField("Title ->", TitlePositions, typed);
+    if (result.escaped) code = -99;
+    title = result.typed ? typed : oldTitle;
+
+    plat::color(s.colorBoxes, s.colorMenuBackground);
+    plat::locate(row, 2);
+    plat::print(std::string(78, '\xCD'));
+    plat::color(s.colorTitles, s.colorMenuBackground);
+    plat::setCursorVisible(false);
+    if (!title.empty()) printCentred(row, 76, " " + title + " ", title.size());
+
+    s.currentRow = static_cast<float>(s.homeRow);
+    drawFunctionKeyBar(form == "a");
+}
+
+} // namespace xr
