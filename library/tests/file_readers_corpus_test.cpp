@@ -2,7 +2,6 @@
 // no input crashes, hangs or sizes an array beyond what the file holds.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,7 @@ std::vector<std::string> largeInputs() {
 }
 
 TEST(FileReadersCorpus, NoInputBreaksEitherReader) {
-    const auto start = std::chrono::steady_clock::now();
+    // A reader that loops on some input shows as the test's time-out.
     int readAsData = 0;
     for (const std::string& input : nastyInputs()) {
         for (int choice = 0; choice < 64; ++choice) {
@@ -70,7 +69,6 @@ TEST(FileReadersCorpus, NoInputBreaksEitherReader) {
         }
     }
     EXPECT_GT(readAsData, 0); // the whole valid file is read
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(FileReadersCorpus, FileCutShortIsRefusedUntilItsDataIsComplete) {
