@@ -1,0 +1,67 @@
+// The graph of a time series: the demand as a solid line, the forecasts dashed, on the
+// two-colour graphics screen.
+#include <cmath>
+
+#include "forecast_solution.h"
+#include "platform/graphics.h"
+#include "platform/numbers.h"
+#include "xrframe/program_frame.h"
+
+namespace forecasting::screens {
+
+namespace fr = xr::frame;
+using fr::lib;
+using fr::S;
+
+namespace {
+
+constexpr const char* kNoGraphics = "You do not have a graphics card - you can not draw the graph";
+constexpr std::uint16_t kDashed = 0xFF00;
+
+void drawGraph(Solution& sol) {
+    ForecastSession& s = *sol.session;
+    const int n = sol.periods();
+    const int forecastColumn = sol.columns.forecast;
+    ForecastProblemTable t;
+    t.assignFrom(s.table);
+    GraphScale scale = ComputeGraphScale(t, static_cast<i16>(n), static_cast<i16>(forecastColumn));
+    // A series that never changes would give a window of no height; keep one of height 1
+    // around it so that its line is drawn.
+    if (!(scale.yMax > scale.yMin)) scale.yMax = scale.yMin + 1.0f;
+    if (!(scale.xMax > 0.0f)) scale.xMax = 1.0f;
+
+    plat::setViewport(80, 24, 559, 167);
+    plat::setWindow(0.0, scale.yMin, scale.xMax, scale.yMax);
+    plat::drawLine(0.0, scale.yMin, scale.xMax, scale.yMin);
+    plat::drawLine(0.0, scale.yMin, 0.0, scale.yMax);
+    plat::drawText(22, 9, "0");
+    plat::drawText(21, 8, plat::numberText(scale.yMin));
+    plat::drawText(22, 70, plat::numberText(scale.xMax));
+    plat::drawText(3, 9, plat::numberText(scale.yMax));
+    plat::drawText(2, 2, "Data is given by solid line; forecasts by dashed line");
+    for (int i = 1; i <= n - 1; ++i) {
+        plat::drawLine(t(i, 2), t(i, 1), t(i + 1, 2), t(i + 1, 1));
+        if (t(i, forecastColumn) > 0.0f)
+            plat::drawLine(t(i, 2), t(i, forecastColumn), t(i + 1, 2), t(i + 1, forecastColumn), 1,
+                           kDashed);
+    }
+}
+
+} // namespace
+
+void showForecastGraph(Solution& sol) {
+    xr::ModuleSessionState& st = S();
+    st.errorFlag = 0;
+    if (!fr::underGraphicsTrap([] { plat::enterGraphics(); }, kNoGraphics, false)) return;
+    i16 code = 5;
+    std::string first, second;
+    lib().ShowScreen(code, first, second);
+    drawGraph(sol);
+    code = 6;
+    first.clear();
+    lib().ShowScreen(code, first, second);
+    if (plat::graphicsMode()) plat::leaveGraphics();
+    lib().SetScreenMode(st.screenLinesMode);
+}
+
+} // namespace forecasting::screens

@@ -1,0 +1,482 @@
+// Run: the arithmetic, then the solution screen with its keys, the exchange of columns
+// and the printing of the solution rows.
+#include "forecast_results.h"
+
+#include <algorithm>
+
+#include "forecast_checks.h"
+#include "forecast_data_screen.h"
+#include "forecast_print.h"
+#include "forecast_solution.h"
+#include "forecast_text.h"
+#include "platform/keyboard.h"
+#include "platform/numbers.h"
+#include "xrframe/data_grid.h"
+
+namespace forecasting::screens {
+
+namespace fr = xr::frame;
+using fr::lib;
+using fr::S;
+
+namespace {
+
+constexpr const char* kScrollPrompt =
+    "Use direction keys to scroll through the answers; F9 or P to print; Esc to end";
+
+void showScreen(i16 code, std::string first = {}, std::string second = {}) {
+    lib().ShowScreen(code, first, second);
+}
+
+std::string heading8(const std::string& text) {
+    if (text.size() >= 8) return text.substr(0, 8);
+    return std::string(8 - text.size(), ' ') + text;
+}
+
+// The heading of a result column.
+std::string resultHeading(const Solution& sol, int column) {
+    if (!sol.regression) {
+        if (sol.trendAdjusted()) {
+            static const char* names[] = {"forecast", "   trend", "forecast", "   error"};
+            if (column >= 3 && column <= 6) return names[column - 3];
+        }
+        if (sol.method() == 5 && column == 3) return "     x^2";
+        if (sol.method() == 5 && column == 4) return "   x * y";
+        if (sol.method() == 6) {
+            static const char* names[] = {"CTD MA", "RATIO", "SEASONAL", "SMOOTHED"};
+            if (column >= 3 && column <= 6) return heading8(names[column - 3]);
+        }
+    }
+    if (column == sol.columns.forecast) return "Forecast";
+    if (column == sol.columns.error) return " Error  ";
+    if (column == sol.columns.absoluteError) return " |Error|";
+    if (column == sol.columns.squaredError) return " Error^2";
+    return std::string(8, ' ');
+}
+
+bool shownColumn(const Solution& sol, int column) {
+    return column >= sol.firstShownColumn && column <= sol.lastShownColumn;
+}
+
+// The data columns a solution row shows besides its label: the demand (and the periods
+// of the trend line), or every variable of the regression.
+int lastDataColumn(const Solution& sol) {
+    if (sol.regression) return sol.session->variables + 1;
+    return sol.method() == 5 ? 2 : 1;
+}
+
+const char* dataPicture(const Solution& sol, int column) {
+    return !sol.regression && column == 2 ? "#######" : "####.##";
+}
+
+// Which columns the totals and averages rows show.
+bool totalShown(const Solution& sol, int column, bool averageRow) {
+    if (column == sol.columns.forecast) return false;
+    if (sol.regression) return shownColumn(sol, column) && column != sol.columns.forecast;
+    if (column == 1) return true;
+    if (column == 2) return sol.method() == 5;
+    if (!shownColumn(sol, column)) return false;
+    if (sol.trendAdjusted() && (column == 3 || column == 4)) return false;
+    if (averageRow && sol.method() == 5 && (column == 3 || column == 4)) return false;
+    return true;
+}
+
+void drawLabel(RowWriter& w, const std::string& label) {
+    w.text(columnStartOf(0), rightAligned(label, 7));
+}
+
+void drawDataPart(const Solution& sol, RowWriter& w, int row) {
+    ForecastSession& s = *sol.session;
+    drawLabel(w, s.rowLabels[row]);
+    for (int c = 1; c <= lastDataColumn(sol); ++c)
+        w.number(columnStartOf(c), s.table(row, c), dataPicture(sol, c));
+}
+
+void drawErrorNames(const Solution& sol, RowWriter& w) {
+    struct Name {
+        int column;
+        const char* text;
+    };
+    Name names[] = {{sol.columns.error, "  (Bias)"},
+                    {sol.columns.absoluteError, "  (MAD)"},
+                    {sol.columns.squaredError, "  (MSE)"}};
+    std::sort(std::begin(names), std::end(names),
+              [](const Name& a, const Name& b) { return a.column < b.column; });
+    for (const Name& name : names) {
+        if (!shownColumn(sol, name.column)) continue;
+        if (!sol.regression && sol.method() == 5 && name.column == sol.columns.squaredError)
+            w.text(columnStartOf(name.column) + 3, "(MSE)");
+        else
+            w.text(columnStartOf(name.column), name.text);
+    }
+}
+
+void drawNextPeriodRow(const Solution& sol, RowWriter& w) {
+    if (sol.regression || sol.method() == 6) return;
+    ForecastSession& s = *sol.session;
+    const int n = sol.periods();
+    const bool standardError = sol.method() <= 4 && sol.measures.standardErrorDefined;
+    const int forecastColumn = sol.trendAdjusted() ? 5 : sol.columns.forecast;
+    const int start = columnStartOf(forecastColumn);
+    if (standardError && sol.trendAdjusted()) {
+        w.text(2, "Standard error = ");
+        w.number(19, sol.measures.standardError, "####.##");
+    }
+    if (sol.nextPeriodShown) {
+        w.text(start - 21, "Next period forecast=");
+        w.number(start, s.table(n + 1, forecastColumn), "####.##");
+    }
+    if (standardError && !sol.trendAdjusted()) {
+        w.text(46, "Standard error = ");
+        w.number(63, sol.measures.standardError, "####.##");
+    }
+}
+
+void drawRegressionLineRow(const Solution& sol, RowWriter& w) {
+    if (sol.regression) {
+        w.text(2, "Regression line : See summary table");
+        return;
+    }
+    if (sol.method() != 5) return;
+    w.text(2, "Regression line = : Y = ");
+    w.number(26, sol.series.intercept, "####.##");
+    w.text(34, " + ");
+    w.number(37, sol.series.slope, "####.##");
+    w.text(45, " * X");
+}
+
+void drawCorrelationRow(const Solution& sol, RowWriter& w) {
+    if (!sol.regression && sol.method() != 5) return;
+    const float r = sol.regression ? sol.fit.correlation : sol.series.correlation;
+    w.text(2, "Correlation coefficient = ");
+    w.number(28, r, "#######.###");
+    if (sol.periods() > 2 && sol.measures.standardErrorDefined) {
+        w.text(52, "Standard error =");
+        w.number(68, sol.measures.standardError, "#####.##");
+    }
+}
+
+// Grid row `row` of the solution (1 .. lastResultRow).
+void drawSolutionRow(const Solution& sol, RowWriter& w, int row) {
+    ForecastSession& s = *sol.session;
+    const int n = sol.periods();
+    if (row >= 1 && row <= n) {
+        drawDataPart(sol, w, row);
+        if (row < sol.measures.firstPeriod) {
+            // Before the first forecast only the data (and the starting values) stand.
+            if (!sol.regression && (sol.method() == 3 || sol.method() == 4) &&
+                row == sol.series.startRow) {
+                w.number(columnStartOf(3), s.table(row, 3), "####.##");
+                if (sol.method() == 4) w.number(columnStartOf(4), s.table(row, 4), "####.##");
+            }
+            return;
+        }
+        for (int c = sol.firstShownColumn; c <= sol.lastShownColumn; ++c)
+            w.number(columnStartOf(c), s.table(row, c), "####.##");
+        return;
+    }
+    if (row == n + 1 || row == n + 2) {
+        drawLabel(w, s.rowLabels[row]);
+        for (int c = 1; c <= std::max(sol.lastShownColumn, 2); ++c)
+            if (totalShown(sol, c, row == n + 2))
+                w.number(columnStartOf(c), s.table(row, c), dataPicture(sol, c));
+        return;
+    }
+    if (row == n + 3) drawErrorNames(sol, w);
+    if (row == n + 4) drawNextPeriodRow(sol, w);
+    if (row == n + 5) drawRegressionLineRow(sol, w);
+    if (row == n + 6) drawCorrelationRow(sol, w);
+}
+
+void drawSolutionRowOnScreen(const Solution& sol, int windowRow) {
+    const int screenRow = fr::screenRowOf(S().firstDataRow, S().rowSpacing, windowRow);
+    plat::color(S().colorAnswers, S().colorMenuBackground);
+    printAt(screenRow, 2, std::string(78, ' '));
+    RowWriter w(screenRow);
+    drawSolutionRow(sol, w, S().topRowIndex + windowRow);
+}
+
+void drawSolutionHeadings(const Solution& sol) {
+    ForecastSession& s = *sol.session;
+    const int row = S().firstDataRow;
+    plat::color(S().colorMainText, S().colorMenuBackground);
+    printAt(row, 2, std::string(78, ' '));
+    const int width = sol.regression ? 8 : 9;
+    for (int c = 1; c <= lastDataColumn(sol); ++c)
+        printAt(row, columnStartOf(c), rightAligned(s.columnLabels[c], width));
+    for (int c = sol.firstShownColumn; c <= sol.lastShownColumn; ++c)
+        printAt(row, columnStartOf(c), resultHeading(sol, c));
+    if (sol.trendAdjusted()) {
+        printAt(row - 1, 2, std::string(78, ' '));
+        printAt(row - 1, columnStartOf(3), "Unadjusted");
+        printAt(row - 1, columnStartOf(5), "Adjusted");
+    }
+}
+
+void drawCoefficients(const Solution& sol) {
+    const int row = S().firstDataRow;
+    plat::color(S().colorAnswers, S().colorMenuBackground);
+    printAt(row - 2, 2, std::string(78, ' '));
+    printAt(row - 1, 2, std::string(78, ' '));
+    printAt(row - 1, columnStartOf(0), "Coef--->");
+    for (int k = 0; k <= sol.fit.variables; ++k) {
+        printAt(row - 2, columnStartOf(k + 1) + 2, "B" + plat::numberText(static_cast<float>(k)));
+        numberAt(row - 1, columnStartOf(k + 1), sol.fit.coefficients[k], "####.##");
+    }
+}
+
+void drawNotes(const Solution& sol) {
+    xr::ModuleSessionState& st = S();
+    if (sol.regression) return;
+    if (sol.series.weightsScaledNote) {
+        plat::color(st.colorAnswers, st.colorMenuBackground);
+        printAt(st.screenLines - (sol.periods() == 10 ? 4 : 3), columnStartOf(1),
+                "NOTE:Weights have been scaled");
+    }
+    if (sol.series.alphaWarning) {
+        plat::color(st.colorInstructions, st.colorMenuBackground);
+        printAt(st.screenLines - 3, 2, std::string("Warning:") + " - alpha has a strange value");
+        plat::color(st.colorAnswers, st.colorMenuBackground);
+    }
+}
+
+// The grid fields while the solution is shown: the cursor walks the row labels of the
+// result rows.
+void setSolutionLayout(const Solution& sol) {
+    xr::ModuleSessionState& st = S();
+    setDataLayout(*sol.session, true);
+    st.lastGridRow = static_cast<i16>(sol.lastResultRow);
+    st.lastGridColumn = 0;
+    st.homeRow = 1;
+    st.homeColumn = 0;
+    st.gridOptionFlag = 1;
+    st.dataScreenKind = 0;
+    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
+    st.lastColumnShown = 0;
+}
+
+void drawSolutionRows(const Solution& sol) {
+    for (int r = 1; r <= S().lastRowShown; ++r) drawSolutionRowOnScreen(sol, r);
+}
+
+void drawSolution(Solution& sol) {
+    ForecastSession& s = *sol.session;
+    drawDataScreen(s);
+    if (sol.regression) drawCoefficients(sol);
+    showScreen(3);
+    setSolutionLayout(sol);
+    drawSolutionHeadings(sol);
+    drawSolutionRows(sol);
+    drawNotes(sol);
+}
+
+bool solutionFits(const Solution& sol) {
+    const xr::ModuleSessionState& st = S();
+    return sol.lastResultRow <= st.rowsPerScreen &&
+           fr::screenRowOf(st.firstDataRow, st.rowSpacing, sol.lastResultRow) <= st.screenLines - 3;
+}
+
+bool printRequest(i16 job, int firstRow, int lastRow) {
+    std::string title = S().problemTitle;
+    i16 r = job, first = static_cast<i16>(firstRow), last = static_cast<i16>(lastRow);
+    lib().PrintScreenLines(title, r, first, last);
+    return r != 1;
+}
+
+void printSolution(Solution& sol) {
+    xr::ModuleSessionState& st = S();
+    const float row = st.currentRow, column = st.currentColumn;
+    const i16 top = st.topRowIndex;
+    if (printRequest(-99, 1, st.firstDataRow)) {
+        st.topRowIndex = 0;
+        bool completed = true;
+        for (int r = 1; r <= sol.lastResultRow && completed; ++r) {
+            if (!printRequest(1000, r, 0)) {
+                completed = false;
+                break;
+            }
+            RowWriter w = RowWriter::toPrintJob();
+            drawSolutionRow(sol, w, r);
+            completed = w.endLine();
+        }
+        if (completed) printRequest(2000, 0, 0);
+    }
+    st.currentRow = row;
+    st.currentColumn = column;
+    st.topRowIndex = top;
+}
+
+void exchangeColumns(Solution& sol) {
+    ForecastSession& s = *sol.session;
+    ForecastProblemTable t;
+    t.assignFrom(s.table);
+    ExchangeDeseasonalisedDemand(t, s.periods());
+    t.copyTo(s.table);
+}
+
+enum class Choice { DataScreen, Summary, Graph, Exchange };
+
+Choice solutionWithFooter(Solution& sol) {
+    for (;;) {
+        drawSolution(sol);
+        std::string key;
+        i16 code = 4;
+        std::string footer = solutionKeyLine(sol);
+        lib().ShowScreen(code, footer, key);
+        if (key == "x") continue;
+        if (key == "S") return Choice::Summary;
+        if (key == "G" && sol.graphOffered) return Choice::Graph;
+        if (key == "E" && sol.exchangeOffered()) return Choice::Exchange;
+        return Choice::DataScreen;
+    }
+}
+
+void drawScrollKeyLine(const Solution& sol) {
+    xr::ModuleSessionState& st = S();
+    const int row = st.screenLines - 1;
+    const std::string line = solutionKeyLine(sol);
+    plat::color(st.colorStyle == 1 ? 7 : 15, st.colorFunctionKeyBar);
+    printAt(row, 1, fitted(line + "  \x18  \x19 PgUP, PgDN", 76) + "    ");
+    plat::color(st.colorLetterHighlight, st.colorFunctionKeyBar);
+    for (char letter : std::string("SGEP")) {
+        if (letter == 'G' && !sol.graphOffered) continue;
+        if (letter == 'E' && !sol.exchangeOffered()) continue;
+        const std::string hot = std::string("=") + letter;
+        const auto at = line.find(hot);
+        if (at != std::string::npos) printAt(row, static_cast<int>(at) + 2, std::string(1, letter));
+    }
+    printAt(row, 77, "Esc");
+}
+
+Choice solutionScrolling(Solution& sol) {
+    xr::ModuleSessionState& st = S();
+    st.cellPrompt[20] = kScrollPrompt;
+    st.currentRow = 1;
+    drawSolution(sol);
+    drawScrollKeyLine(sol);
+    for (;;) {
+        st.currentColumn = 0;
+        const i16 top = st.topRowIndex;
+        const int row = fr::cursorRow();
+        std::string label = row >= 1 && row <= sol.periods() + 2 ? sol.session->rowLabels[row] : "";
+        st.legalKeys = "pPsSgGeE\\\\";
+        i16 asTyped = st.falseConstant, place = 1, prompt = 20;
+        std::string picture = textPicture(7);
+        float key = -99;
+        lib().EditTextCell(label, asTyped, place, prompt, picture, key);
+        const char letter =
+            st.legalKeys.size() == 1
+                ? static_cast<char>(std::toupper(static_cast<unsigned char>(st.legalKeys[0])))
+                : '\0';
+        if (st.topRowIndex != top) drawSolutionRows(sol);
+        const int code = static_cast<int>(plat::roundHalfEven(key));
+        if (code == -1) return Choice::DataScreen;
+        if (code == 1 || letter == 'S') return Choice::Summary;
+        if ((code == 3 || letter == 'G') && sol.graphOffered) return Choice::Graph;
+        if ((code == 4 || letter == 'E') && sol.exchangeOffered()) return Choice::Exchange;
+        if (code == 9 || letter == 'P') {
+            printSolution(sol);
+            drawSolution(sol);
+            drawScrollKeyLine(sol);
+        }
+    }
+}
+
+void showSolution(Solution& sol) {
+    ForecastSession& s = *sol.session;
+    xr::ModuleSessionState& st = S();
+    const float row = st.currentRow, column = st.currentColumn;
+    const i16 top = st.topRowIndex, left = st.leftColumnIndex;
+    const int n = sol.periods();
+    s.rowLabels[n + 1] = "TOTALS";
+    s.rowLabels[n + 2] = "AVERAGE";
+    st.topRowIndex = 0;
+    st.leftColumnIndex = 0;
+    setDataLayout(s, true);
+    if (!solutionFits(sol) && st.rowSpacing > 1.0f) {
+        s.compactRows = true;
+        setDataLayout(s, true);
+    }
+    const Choice choice = solutionFits(sol) ? solutionWithFooter(sol) : solutionScrolling(sol);
+    switch (choice) {
+    case Choice::Summary: showSummaryTable(sol); break;
+    case Choice::Graph: showForecastGraph(sol); break;
+    case Choice::Exchange: exchangeColumns(sol); break;
+    case Choice::DataScreen: break;
+    }
+    s.compactRows = false;
+    setDataLayout(s, true);
+    st.currentRow = row;
+    st.currentColumn = column;
+    st.topRowIndex = top;
+    st.leftColumnIndex = left;
+}
+
+void runTimeSeries(ForecastSession& s) {
+    xr::ModuleSessionState& st = S();
+    showScreen(3);
+    ForecastProblemTable t;
+    t.assignFrom(s.table);
+    Solution sol;
+    sol.session = &s;
+    sol.series = RunTimeSeriesMethod(t, s.periods(), s.forecastMethod(), s.edition);
+    if (sol.series.messageCode != forecast_message::None) {
+        showTimeSeriesMessage(sol.series.messageCode, sol.series.examinePeriod);
+        st.currentRow = -2;
+        st.currentColumn = 1;
+        st.topRowIndex = 0;
+        return;
+    }
+    t.copyTo(s.table);
+    if (sol.series.alphaWarning) lib().PlayAlertSound();
+    sol.columns = sol.series.columns;
+    sol.measures = sol.series.measures;
+    sol.firstShownColumn = 3;
+    sol.lastShownColumn = 6;
+    sol.lastResultRow = s.periods() + (s.method == 5 ? 6 : 4);
+    sol.graphOffered = GraphOffered(t, s.periods(), s.forecastMethod());
+    sol.nextPeriodShown = NextPeriodForecastShown(t, s.periods());
+    showSolution(sol);
+}
+
+void runRegression(ForecastSession& s) {
+    showScreen(3);
+    ForecastProblemTable t;
+    t.assignFrom(s.table);
+    Solution sol;
+    sol.session = &s;
+    sol.regression = true;
+    sol.fit = RunRegression(t, s.periods(), s.variables, s.edition);
+    if (sol.fit.messageCode != 0) {
+        showModelMessage(sol.fit.messageCode, std::string(kRegressionFailureFirstLine),
+                         std::string(RegressionFailureSecondLine(sol.fit.failureLine)));
+        return;
+    }
+    t.copyTo(s.table);
+    sol.columns = sol.fit.columns;
+    sol.measures = sol.fit.measures;
+    sol.firstShownColumn = sol.columns.forecast;
+    sol.lastShownColumn = std::min<int>(sol.columns.squaredError, 8);
+    sol.lastResultRow = s.periods() + 6;
+    showSolution(sol);
+}
+
+} // namespace
+
+std::string solutionKeyLine(const Solution& sol) {
+    std::string line = "F1=Summary Table   ";
+    line += sol.graphOffered ? "F3=Graph" : std::string(8, ' ');
+    if (sol.exchangeOffered()) line += "  F4=Exchange";
+    line += std::string(sol.exchangeOffered() ? 5 : 18, ' ');
+    line += "F9=Print";
+    return line;
+}
+
+void runForecastProblem(ForecastSession& session) {
+    if (session.regression())
+        runRegression(session);
+    else
+        runTimeSeries(session);
+}
+
+} // namespace forecasting::screens
