@@ -15,26 +15,6 @@ namespace plat::terminal {
 
 namespace {
 
-std::string encodeUtf8(wint_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 TerminalKey key(std::string text) {
     return {TerminalKey::Key, std::move(text)};
 }
@@ -93,7 +73,11 @@ TerminalKey translateCharacter(wint_t c) {
     // outside code page 437 have no key on the old keyboard.
     if (c == 0 || (c >= 0x80 && c < 0xA0) || c > 0x10FFFF) return {};
     if (c < 0x80) return key(std::string(1, static_cast<char>(c)));
-    const std::string cp437 = utf8ToCp437(encodeUtf8(c));
+    const std::string cp437 = utf8ToCp437([c] {
+        std::string text;
+        appendUtf8(text, static_cast<char32_t>(c));
+        return text;
+    }());
     if (cp437.size() != 1 || cp437 == "?") return {};
     return key(cp437);
 }

@@ -78,6 +78,8 @@ ScreenState& mutableScreenState();
 // Code page 437 and Unicode.
 char32_t cp437ToUnicode(std::uint8_t code);
 std::string cellToUtf8(const Cell& cell);
+// Appends the UTF-8 bytes of one Unicode character.
+void appendUtf8(std::string& out, char32_t c);
 // Text of code-page-437 bytes as UTF-8, and back (characters outside 437 become '?').
 std::string cp437ToUtf8(std::string_view text);
 std::string utf8ToCp437(std::string_view text);
