@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/runtime_error.h"
+#include "platform/screen.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -65,6 +66,9 @@ bool isExecutableFile(const std::filesystem::path& file) {
 }
 
 void switchToProgram(const std::filesystem::path& program, const std::vector<std::uint8_t>& state) {
+    // What the caller drew for the switch (the loading page, the folder being tried) is
+    // on the terminal while the next program starts.
+    present();
     if (!isExecutableFile(program)) raise(err::FileNotFound, program.string());
     const int fd = ::memfd_create("xrvud-state", 0); // no close-on-exec: the new program reads it
     if (fd < 0) raise(errorNumberFromErrno(errno), "state hand-over");
@@ -85,7 +89,7 @@ void switchToProgram(const std::filesystem::path& program, const std::vector<std
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    console().suspend();
+    console().handOverToNextProgram();
     ::execv(program.c_str(), argv.data());
     const int e = errno;
     console().resume();

@@ -191,6 +191,27 @@ class TerminalBackend final : public ConsoleBackend {
         redrawAll();
     }
 
+    // The next program takes this process over with exec: the line settings and the
+    // modes curses set go back to the shell's, so the next program's curses starts from
+    // them, but the picture and the terminal's alternate screen stay. The loading page
+    // is thus what the user sees until the next program draws, never the shell's screen.
+    void handOverToNextProgram() override {
+        if (!active_ || lent_) return;
+        const std::string modes = capability("sgr0") + capability("cnorm") + capability("rmkx");
+        std::fflush(output_);
+        for (std::size_t done = 0; done < modes.size();) {
+            const ssize_t n = ::write(fileno(output_), modes.data() + done, modes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        def_prog_mode();
+        reset_shell_mode();
+        cursorShown_ = true;
+        lent_ = true;
+        setTerminalLent(true);
+    }
+
     void shutdown() override {
         if (!active_) return;
         active_ = false;

@@ -24,6 +24,10 @@ class ConsoleBackend {
     // Hands the terminal over (to a shell) and takes it back.
     virtual void suspend() = 0;
     virtual void resume() = 0;
+    // Hands the terminal to the next program of the suite, which takes over this one's
+    // process: the picture stays on the screen until that program draws its own.
+    // resume() takes the terminal back when the next program could not be started.
+    virtual void handOverToNextProgram() { suspend(); }
     // Restores the terminal for good; safe to call twice.
     virtual void shutdown() = 0;
     virtual bool headless() const = 0;
