@@ -84,15 +84,21 @@ bool runMovingAverage(ForecastProblemTable& table, int n, float parameter,
 }
 
 bool runExponentialSmoothing(ForecastProblemTable& table, int n, float parameter, float beta,
-                             TimeSeriesResult& result) {
+                             int startRow, TimeSeriesResult& result) {
     const float alpha = parameter;
     result.alpha = alpha;
     result.beta = beta;
     result.alphaWarning = alpha <= 0.0f || alpha >= 1.0f;
 
+    // A known start row is the only row whose cell counts: the others may hold the
+    // forecasts of an earlier run.
     int start = 0;
-    for (int i = 1; i <= n && start == 0; ++i)
-        if (table(i, 3) > 0.0f) start = i;
+    if (startRow >= 1 && startRow <= n) {
+        if (table(startRow, 3) > 0.0f) start = startRow;
+    } else {
+        for (int i = 1; i <= n && start == 0; ++i)
+            if (table(i, 3) > 0.0f) start = i;
+    }
     if (start == 0) {
         start = 1;
         table(1, 3) = demand(table, 1);
@@ -283,7 +289,7 @@ bool runDecomposition(ForecastProblemTable& table, int n, float parameter,
 } // namespace
 
 TimeSeriesResult RunTimeSeriesMethod(ForecastProblemTable& table, i16 periods,
-                                     ForecastMethod method, i16 editionIndex) {
+                                     ForecastMethod method, i16 editionIndex, i16 startRow) {
     if (periods < 1 || periods > kMaxPeriods)
         throw std::invalid_argument("number of periods outside 1..99");
     const int n = periods;
@@ -308,10 +314,10 @@ TimeSeriesResult RunTimeSeriesMethod(ForecastProblemTable& table, i16 periods,
         break;
     case ForecastMethod::ExponentialSmoothing:
         // Simple smoothing has no trend, whatever a loaded beta cell holds.
-        ran = runExponentialSmoothing(table, n, parameter, 0.0f, result);
+        ran = runExponentialSmoothing(table, n, parameter, 0.0f, startRow, result);
         break;
     case ForecastMethod::ExponentialSmoothingWithTrend:
-        ran = runExponentialSmoothing(table, n, parameter, table(0, 1), result);
+        ran = runExponentialSmoothing(table, n, parameter, table(0, 1), startRow, result);
         break;
     case ForecastMethod::TrendLine:
         runTrendLine(table, n, result);

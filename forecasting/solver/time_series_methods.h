@@ -79,9 +79,13 @@ struct TimeSeriesResult {
 //   rows 1..n + 1, the error columns for periods f..n, their totals in row n + 1 and means in
 //   row n + 2. Smoothing without a positive starting forecast writes F(1) = y(1) into (1, 3).
 // The edition index (1..3) chooses the standard error's denominator n - 2, n or n - 1.
+// `startRow` (1..n) is the row of exponential smoothing's starting forecast as the data
+//   screen knows it: only that row's cell (i, 3) is taken as a starting forecast, since
+//   after a run the other rows of column 3 hold that run's forecasts; when it is not
+//   positive, F(1) = y(1) starts at row 1. 0 takes the first row with a positive cell.
 // Requires 1 <= n <= 99 (std::invalid_argument otherwise); never shows anything.
 TimeSeriesResult RunTimeSeriesMethod(ForecastProblemTable& table, i16 periods,
-                                     ForecastMethod method, i16 editionIndex);
+                                     ForecastMethod method, i16 editionIndex, i16 startRow = 0);
 
 // The sum of weights 1..P (cells (0, 1..P), P at most 7) that the data screen shows beside
 // the weights. Reads only.

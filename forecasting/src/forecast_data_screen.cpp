@@ -78,8 +78,12 @@ void showSumOfWeights(ForecastSession& s) {
     mainColours();
     float sum = 0.0f;
     for (int k = 1; k <= weightsShown(s); ++k) sum += s.table(0, k);
-    printAt(S().firstDataRow - 2, 40, "Sum of weights = ");
-    numberAt(S().firstDataRow - 2, 57, sum, "####.####");
+    // On the parameter row, two screen rows above the headings when the rows stand one
+    // line apart; with a blank line between rows that is the weights row itself, where
+    // the sum would cover the fourth to seventh weights.
+    const int row = windowRowToScreen(-2);
+    printAt(row, 40, "Sum of weights = ");
+    numberAt(row, 57, sum, "####.####");
 }
 
 void drawWeightsRow(ForecastSession& s) {
@@ -179,9 +183,13 @@ void drawHeaderRows(ForecastSession& s) {
     const int parameterRow = windowRowToScreen(-2);
     printAt(parameterRow, 2, std::string(78, ' '));
     printAt(parameterRow, columnStartOf(0), fitted(parameterLabel(s.method), 9));
+    // Printed with the picture as it stands, without the formatter's leading blank: the
+    // field is one character wider than the editor's picture, so the value stands in the
+    // same columns as the editor's echo and its own display of the value.
     if (s.method != 5)
-        numberAt(parameterRow, columnStartOf(1), s.table(1, 0),
-                 s.method == 3 || s.method == 4 ? "####.###" : "########");
+        printAt(parameterRow, columnStartOf(1),
+                plat::formatUsing(s.method == 3 || s.method == 4 ? "####.###" : "########",
+                                  s.table(1, 0)));
     drawWeightsRow(s);
 }
 
@@ -285,17 +293,16 @@ float lockedCell(const std::string& text) {
 }
 
 // A starting forecast typed into `row`: a non-zero one makes its row the start row and
-// clears every other row's; 0 leaves the first remaining one (or row 1) as start row.
+// clears every other row's; 0 in the start row leaves no starting forecast (row 1 starts).
+// The other rows are not searched for one: after a run they hold its forecasts.
 void startingForecastChanged(ForecastSession& s, int row) {
     const int n = s.periods();
     if (s.table(row, 3) != 0.0f) {
         for (int i = 1; i <= n; ++i)
             if (i != row) s.table(i, 3) = 0.0f;
         s.startRow = static_cast<i16>(row);
-    } else {
-        ForecastProblemTable t;
-        t.assignFrom(s.table);
-        s.startRow = ApplyStartRowRule(t, static_cast<i16>(n));
+    } else if (row == s.startRow) {
+        s.startRow = 1;
     }
     drawDataRows(s);
 }

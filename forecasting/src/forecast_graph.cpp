@@ -1,6 +1,8 @@
 // The graph of a time series: the demand as a solid line, the forecasts dashed, on the
 // two-colour graphics screen.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "forecast_solution.h"
 #include "platform/graphics.h"
@@ -35,7 +37,10 @@ void drawGraph(Solution& sol) {
     plat::drawLine(0.0, scale.yMin, scale.xMax, scale.yMin);
     plat::drawLine(0.0, scale.yMin, 0.0, scale.yMax);
     plat::drawText(22, 9, "0");
-    plat::drawText(21, 8, plat::numberText(scale.yMin));
+    // The value at the foot of the y axis ends before the axis (text column 11), so a
+    // long one does not cover the corner and the start of the x axis.
+    const std::string yMinText = plat::numberText(scale.yMin);
+    plat::drawText(21, std::max(1, std::min(8, 11 - static_cast<int>(yMinText.size()))), yMinText);
     plat::drawText(22, 70, plat::numberText(scale.xMax));
     plat::drawText(3, 9, plat::numberText(scale.yMax));
     plat::drawText(2, 2, "Data is given by solid line; forecasts by dashed line");

@@ -166,7 +166,8 @@ void drawSolutionRow(const Solution& sol, RowWriter& w, int row) {
             // Before the first forecast only the data (and the starting values) stand.
             if (!sol.regression && (sol.method() == 3 || sol.method() == 4) &&
                 row == sol.series.startRow) {
-                w.number(columnStartOf(3), s.table(row, 3), "####.##");
+                // As on the data screen, a starting forecast of 0 is left blank.
+                if (s.table(row, 3) != 0.0f) w.number(columnStartOf(3), s.table(row, 3), "####.##");
                 if (sol.method() == 4) w.number(columnStartOf(4), s.table(row, 4), "####.##");
             }
             return;
@@ -321,7 +322,10 @@ Choice solutionWithFooter(Solution& sol) {
         drawSolution(sol);
         std::string key;
         i16 code = 4;
+        // The solution footer puts its own "F9=Print" at the right; the key line's would
+        // stand on the bar a second time.
         std::string footer = solutionKeyLine(sol);
+        footer.erase(footer.rfind("F9=Print"));
         lib().ShowScreen(code, footer, key);
         if (key == "x") continue;
         if (key == "S") return Choice::Summary;
@@ -348,6 +352,17 @@ void drawScrollKeyLine(const Solution& sol) {
     printAt(row, 77, "Esc");
 }
 
+// The first seven columns of a result row below the averages as the screen shows them:
+// the cursor's cell shows them again instead of an empty label, which would blank the
+// start of "Correlation coefficient" or "Regression line".
+std::string shownLabelText(int row) {
+    const int screenRow = fr::screenRowOf(S().firstDataRow, S().rowSpacing, row - S().topRowIndex);
+    std::string text;
+    for (int c = columnStartOf(0); c < columnStartOf(0) + 7; ++c)
+        text += static_cast<char>(plat::screenCharacter(screenRow, c));
+    return text;
+}
+
 Choice solutionScrolling(Solution& sol) {
     xr::ModuleSessionState& st = S();
     st.cellPrompt[20] = kScrollPrompt;
@@ -358,9 +373,10 @@ Choice solutionScrolling(Solution& sol) {
         st.currentColumn = 0;
         const i16 top = st.topRowIndex;
         const int row = fr::cursorRow();
-        std::string label = row >= 1 && row <= sol.periods() + 2 ? sol.session->rowLabels[row] : "";
+        const bool labelled = row >= 1 && row <= sol.periods() + 2;
+        std::string label = labelled ? sol.session->rowLabels[row] : shownLabelText(row);
         st.legalKeys = "pPsSgGeE\\\\";
-        i16 asTyped = st.falseConstant, place = 1, prompt = 20;
+        i16 asTyped = labelled ? st.falseConstant : st.trueConstant, place = 1, prompt = 20;
         std::string picture = textPicture(7);
         float key = -99;
         lib().EditTextCell(label, asTyped, place, prompt, picture, key);
@@ -419,7 +435,7 @@ void runTimeSeries(ForecastSession& s) {
     t.assignFrom(s.table);
     Solution sol;
     sol.session = &s;
-    sol.series = RunTimeSeriesMethod(t, s.periods(), s.forecastMethod(), s.edition);
+    sol.series = RunTimeSeriesMethod(t, s.periods(), s.forecastMethod(), s.edition, s.startRow);
     if (sol.series.messageCode != forecast_message::None) {
         showTimeSeriesMessage(sol.series.messageCode, sol.series.examinePeriod);
         st.currentRow = -2;
@@ -428,6 +444,9 @@ void runTimeSeries(ForecastSession& s) {
         return;
     }
     t.copyTo(s.table);
+    // The row the run started from (row 1 when the typed starting forecast was not
+    // positive) is the one whose starting values the table now keeps.
+    if (s.method == 3 || s.method == 4) s.startRow = sol.series.startRow;
     if (sol.series.alphaWarning) lib().PlayAlertSound();
     sol.columns = sol.series.columns;
     sol.measures = sol.series.measures;

@@ -203,6 +203,7 @@ class ForecastGrid : public fr::GridModel {
         }
         xr::ModuleSessionState& st = S();
         const int n = s_.periods();
+        const int cursor = fr::cursorRow();
         i16 refused = 0;
         i16 rowsLeft = static_cast<i16>(kMaxPeriods - n);
         i16 columnsLeft = static_cast<i16>(kMaxIndependentVariables - s_.variables);
@@ -220,12 +221,7 @@ class ForecastGrid : public fr::GridModel {
             const int row = fr::cursorRow();
             if (row >= 1 && row <= st.rowCount) s_.table(row, 2) = static_cast<float>(row);
         }
-        if (s_.method == 3 || s_.method == 4) {
-            ForecastProblemTable t;
-            t.assignFrom(s_.table);
-            s_.startRow = ApplyStartRowRule(t, st.rowCount);
-            t.copyTo(s_.table);
-        }
+        if (s_.method == 3 || s_.method == 4) keepStartRowInStep(op, cursor);
     }
 
     fr::CommandOutcome command(int code) override {
@@ -255,6 +251,35 @@ class ForecastGrid : public fr::GridModel {
     }
 
   private:
+    // The start row follows its row through an insertion or deletion; without a positive
+    // starting forecast (or when its row was deleted) row 1 starts, keeping the initial
+    // trend typed for it. Columns 3 and 4 of the other rows may hold a run's forecasts and
+    // trends, which now stand in the wrong periods and could be taken for starting values:
+    // they are cleared.
+    void keepStartRowInStep(i16 op, int cursor) {
+        const int n = S().rowCount;
+        int start = s_.startRow;
+        const bool deleted = op == 12 && start == cursor;
+        if (op == 11 && start > cursor) ++start;
+        if (op == 12 && start > cursor) --start;
+        float forecast = 0.0f, trend = 0.0f;
+        if (!deleted && start >= 1 && start <= n) {
+            forecast = s_.table(start, 3);
+            trend = s_.table(start, 4);
+        }
+        if (!(forecast > 0.0f)) {
+            start = 1;
+            forecast = 0.0f;
+        }
+        for (int i = 1; i <= n; ++i) {
+            s_.table(i, 3) = 0.0f;
+            s_.table(i, 4) = 0.0f;
+        }
+        s_.table(start, 3) = forecast;
+        s_.table(start, 4) = trend;
+        s_.startRow = static_cast<i16>(start);
+    }
+
     ForecastSession& s_;
 };
 

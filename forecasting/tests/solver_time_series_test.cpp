@@ -287,6 +287,45 @@ TEST(ExponentialSmoothing, LoadedBetaIsIgnoredBySimpleSmoothing) {
     EXPECT_FLOAT_EQ(table(4, 3), 22.5f);
 }
 
+TEST(ExponentialSmoothing, AGivenStartRowIgnoresTheForecastsOfAnEarlierRun) {
+    // y = 0, 10, 12, 14 with alpha 0.5 and no starting forecast: F(1) = y(1) = 0, F(2) = 0,
+    // F(3) = 5, F(4) = 8.5, F(5) = 11.25. After that run column 3 holds 5 in row 3, the
+    // first positive cell; a rerun from the data screen's start row 1 must not start there.
+    for (int startRow : {1, 3}) {
+        auto table = seriesTable({0, 10, 12, 14});
+        table(1, 0) = 0.5f;
+        if (startRow == 3) table(3, 3) = 5.0f; // a typed start in row 3 still counts
+        for (int run = 1; run <= 2; ++run) {
+            const auto result = RunTimeSeriesMethod(table, 4, Method::ExponentialSmoothing, 1,
+                                                    static_cast<i16>(startRow));
+            SCOPED_TRACE(testing::Message() << "start " << startRow << " run " << run);
+            EXPECT_EQ(result.startRow, startRow);
+            EXPECT_EQ(result.measures.firstPeriod, startRow + 1);
+            EXPECT_FLOAT_EQ(table(3, 3), 5.0f);
+            EXPECT_FLOAT_EQ(table(4, 3), 8.5f);
+            EXPECT_FLOAT_EQ(table(5, 3), 11.25f);
+            if (startRow == 1) {
+                EXPECT_FLOAT_EQ(table(5, 4), 10.0f + 7.0f + 5.5f); // errors of periods 2..4
+                EXPECT_FLOAT_EQ(table(6, 4), 7.5f);
+            }
+        }
+    }
+    // Without a start row the first positive cell is taken, as for a table just loaded.
+    auto table = seriesTable({0, 10, 12, 14});
+    table(1, 0) = 0.5f;
+    table(3, 3) = 5.0f;
+    EXPECT_EQ(RunTimeSeriesMethod(table, 4, Method::ExponentialSmoothing, 1).startRow, 3);
+    // A start row whose cell is not positive gives F(1) = y(1) from row 1.
+    auto negative = seriesTable({4, 10, 12, 14});
+    negative(1, 0) = 0.5f;
+    negative(2, 3) = -3.0f;
+    negative(3, 3) = 9.0f; // left by an earlier run
+    const auto r = RunTimeSeriesMethod(negative, 4, Method::ExponentialSmoothing, 1, 2);
+    EXPECT_EQ(r.startRow, 1);
+    EXPECT_FLOAT_EQ(negative(2, 3), 4.0f);
+    EXPECT_FLOAT_EQ(negative(3, 3), 7.0f); // 4 + 0.5 (10 - 4)
+}
+
 TEST(SmoothingWithTrend, HandComputedRunOfTheSmoothedValueTrendAndForecast) {
     // S(t) = S(t-1) + alpha (y(t-1) - S(t-1)); T(t) = (1 - beta) T(t-1) + beta (S(t) - S(t-1));
     // F(t) = S(t) + T(t). Start S(1) = 11, T(1) = 2, alpha 0.2, beta 0.4.
