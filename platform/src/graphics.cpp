@@ -39,7 +39,7 @@ bool characterSetShowsBraille(std::string_view codeset) {
 
 bool graphicsSupported() {
     if (!consoleStarted() || console().headless()) return true;
-    return characterSetShowsBraille(terminalCodeset());
+    return characterSetShowsBraille(terminalCodeset()) && console().showsGraphics();
 }
 
 bool graphicsMode() {

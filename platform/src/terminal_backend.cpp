@@ -228,6 +228,7 @@ class TerminalBackend final : public ConsoleBackend {
     }
 
     bool headless() const override { return false; }
+    bool showsGraphics() const override { return brailleWide_; }
 
   private:
     std::pair<int, int> terminalSize() const {

@@ -31,6 +31,8 @@ class ConsoleBackend {
     // Restores the terminal for good; safe to call twice.
     virtual void shutdown() = 0;
     virtual bool headless() const = 0;
+    // Whether the graphics screen's Braille cells can be shown.
+    virtual bool showsGraphics() const { return true; }
 };
 
 // Chooses and starts the backend. Returns false with a message in `problem` when the
