@@ -58,6 +58,19 @@ bool hasDrive(const std::string& name) {
     return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
 }
 
+// A name the menu can store: a colon only right after a drive letter, and a file name
+// after the drive and the folders. A drive or a folder alone would make a file of no
+// name (".FOR"); "1:x" or "::x" a file whose name holds a colon.
+void requireUsableName(const std::string& name) {
+    const std::size_t colon = name.find(':');
+    const bool onlyDriveColon =
+        colon == std::string::npos ||
+        (colon == 1 && hasDrive(name) && name.find(':', 2) == std::string::npos);
+    const std::size_t cut = name.find_last_of(":\\");
+    if (!onlyDriveColon || (cut != std::string::npos && cut + 1 == name.size()))
+        plat::raise(plat::err::BadFileName, name);
+}
+
 bool importsSiblingFiles(const std::string& code) {
     return !sibling::extensionFor(code).empty();
 }
@@ -187,6 +200,7 @@ class FileMenu {
                 clearScreenForCaller();
                 return;
             }
+            if (!traps::underDataFileTrap([&] { requireUsableName(name); }, false)) continue;
             std::string fullName = name + "." + s_.moduleCode;
             s_.dataFileName = name;
             if (name.find(':') == std::string::npos) {

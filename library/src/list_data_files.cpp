@@ -55,6 +55,8 @@ void ListDataFiles(std::string& path, i16& row, std::string& nextName, std::stri
         std::vector<std::string> page;
         for (; next < files.size() && page.size() < PageSize; ++next) {
             const std::string& name = files[next];
+            // A file whose name begins with its point (".FOR") has no name to type.
+            if (name.front() == '.') continue;
             page.push_back(name.substr(0, name.find('.')));
         }
         // Exchange sort, byte order.

@@ -267,6 +267,31 @@ TEST_F(DataFileMenuTest, FileErrorsShowTheirMessageAndTheMenuComesBack) {
     }
 }
 
+TEST_F(DataFileMenuTest, NameOfNoFileOrWithAStrayColonIsRefused) {
+    // A drive or a folder alone names no file, and a colon belongs only after a drive
+    // letter: each gets the bad-name message, nothing is written, and the menu comes back.
+    fs::create_directories(folder_ / "a" / "sub");
+    for (const char* name : {"a:", "a:sub\\", "sub\\", ":", "::x", "1:x", "a:b:c"}) {
+        HeadlessSession session(std::string(name) + "{Enter}{Snap}x{Snap}{Esc}");
+        prepare();
+        Problem p;
+        EXPECT_EQ(run(1, p), 0) << name;
+        const std::string& snaps = session.snapshots();
+        EXPECT_NE(snapshotRow(snaps, 1, 13).find("ERROR CODE 1.14"), std::string::npos) << name;
+        EXPECT_NE(snapshotRow(snaps, 1, 18).find("Something wrong with data file or path name"),
+                  std::string::npos)
+            << name;
+        EXPECT_NE(snapshotRow(snaps, 2, 9).find("Enter the name of the data file: "),
+                  std::string::npos)
+            << name;
+        EXPECT_TRUE(fs::is_empty(folder_ / "a" / "sub")) << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "a"), fs::directory_iterator()), 1)
+            << name;
+        EXPECT_EQ(xr::state().dataFileName, "") << name;
+    }
+    for (const char* stray : {":.FOR", "::x.FOR", "1:x.FOR"}) EXPECT_FALSE(fs::exists(stray));
+}
+
 TEST_F(DataFileMenuTest, NameWithADriveIsUsedUnchanged) {
     fs::create_directories(folder_ / "b");
     ::setenv("XRVUD_DRIVE_B", (folder_ / "b").c_str(), 1);
@@ -410,6 +435,21 @@ TEST_F(FileListTest, LongPathAndNamesStayInsideTheBox) {
     EXPECT_EQ(HeadlessSession::text(13, 1, 3), "  ╔");
     EXPECT_EQ(HeadlessSession::text(14, 5, 17), "averyver b   ");
     EXPECT_EQ(next, "b");
+}
+
+TEST_F(FileListTest, AFileOfNoNameIsNotListedNorOffered) {
+    // ".FOR" matches the pattern but has no name before its point: no gap in the list,
+    // and no first name offered as following it when there is no current file.
+    writeFile(".FOR", "x");
+    writeFile("b.FOR", "x");
+    HeadlessSession session("");
+    prepare();
+    std::string path = "A:\\", next, current;
+    i16 row = 13;
+    xr::ListDataFiles(path, row, next, current);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(HeadlessSession::text(14, 3, 10), "║ b     ");
+    EXPECT_EQ(next, "");
 }
 
 } // namespace
