@@ -42,17 +42,20 @@ void editProblemTitle(i16& code, std::string& title, const std::string& form) {
     std::string typed = title;
     const PromptedFieldResult result = readPromptedTextField("Title ->", TitlePositions, typed);
     if (result.escaped) code = -99;
-    title = result.typed ? typed : oldTitle;
+    const std::string newTitle = result.typed ? typed : oldTitle;
 
     plat::color(s.colorBoxes, s.colorMenuBackground);
     plat::locate(row, 2);
     plat::print(std::string(78, '\xCD'));
     plat::color(s.colorTitles, s.colorMenuBackground);
     plat::setCursorVisible(false);
-    if (!title.empty()) printCentred(row, 76, " " + title + " ", title.size());
+    if (!newTitle.empty()) printCentred(row, 76, " " + newTitle + " ", newTitle.size());
 
     s.currentRow = static_cast<float>(s.homeRow);
     drawFunctionKeyBar(form == "a");
+    // The setup form of the bar empties problemTitle, which is usually `title` itself:
+    // the title just typed is handed back after it, so it is not lost.
+    title = newTitle;
 }
 
 } // namespace xr

@@ -497,3 +497,19 @@ TEST(TitleEditor, SetupFormRedrawsTheSetupBar) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TitleEditor, SetupFormKeepsTheTitleTypedIntoTheSharedTitle) {
+    HeadlessSession session("Sales test{Enter}");
+    prepare();
+    auto& s = xr::state();
+    s.problemTitle = "Untitled";
+    std::string form = "a";
+    i16 code = 9;
+    xr::ShowScreen(code, s.problemTitle, form);
+    EXPECT_EQ(s.problemTitle, "Sales test"); // not emptied by the setup form of the bar
+    EXPECT_EQ(session.row(24), "F1=Help F2=New  F3=Load F4=Main F5=Util F6=Quit");
+}
+
+} // namespace
