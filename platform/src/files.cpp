@@ -78,6 +78,9 @@ fs::path resolveUserPath(std::string_view userName) {
     if (userName.empty()) raise(err::BadFileName, "empty file name");
     for (char c : userName)
         if (static_cast<unsigned char>(c) < 32) raise(err::BadFileName, "control character in file name");
+    // A colon only ends a drive letter; anywhere else the name is not one users can type.
+    if (userName.find(':', hasDrive(userName) ? 2 : 0) != std::string_view::npos)
+        raise(err::BadFileName, "colon in file name");
     if (hasDrive(userName)) {
         const std::string folder = driveFolder(userName[0]);
         if (folder.empty()) raise(err::DeviceUnavailable, std::string(userName.substr(0, 2)));

@@ -98,6 +98,8 @@ TEST_F(UserFiles, EachFailureHasItsRunTimeErrorNumber) {
         {"unset drive", [] { plat::readTextLines("C:x.dat"); }, 68},
         {"empty name", [] { plat::resolveUserPath(""); }, 64},
         {"control character", [] { plat::resolveUserPath("a\tb"); }, 64},
+        {"colon not after a drive letter", [] { plat::resolveUserPath("1:x"); }, 64},
+        {"second colon", [] { plat::resolveUserPath("B:a:b"); }, 64},
         {"a folder read as a file", [] { plat::readTextLines("B:sub"); }, 75},
         {"delete of a missing file", [] { plat::deleteFile("B:none.dat"); }, 53},
     };
