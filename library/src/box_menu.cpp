@@ -7,19 +7,21 @@
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
 
 namespace {
 
-int cint(double v) { return static_cast<int>(plat::roundHalfEven(v)); }
-
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 } // namespace
 
-BoxMenuLayout layoutBoxMenu(const TextArray& items, int top, int left, int bottom, int right, int columns) {
+BoxMenuLayout layoutBoxMenu(const TextArray& items, int top, int left, int bottom, int right,
+                            int columns) {
     BoxMenuLayout m;
     m.n = static_cast<int>(items.size()) - 1;
     m.columns = columns;
@@ -57,8 +59,8 @@ BoxMenuLayout layoutBoxMenu(const TextArray& items, int top, int left, int botto
     return m;
 }
 
-void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i16& left, i16& bottom,
-                 i16& right, i16& columns) {
+void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i16& left,
+                 i16& bottom, i16& right, i16& columns) {
     ModuleSessionState& s = state();
     const int n = static_cast<int>(items.size()) - 1;
     if (n < 1 || columns == 0) return;
@@ -74,7 +76,8 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
     const BoxMenuLayout m = layoutBoxMenu(items, top, left, bottom, right, columns);
 
     std::string upper;
-    for (char c : m.letters) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : m.letters)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     s.legalKeys = m.letters + upper;
 
     i16 shadow = 1, fg = s.colorBoxes, bg = s.colorMenuBackground;
@@ -90,7 +93,8 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
     int highlighted = std::clamp<int>(choice, 1, n);
     auto drawItem = [&](int i) {
         const bool lit = i == highlighted;
-        plat::color(lit ? s.colorInputForeground : s.colorMainText, lit ? s.colorInputBackground : s.colorMenuBackground);
+        plat::color(lit ? s.colorInputForeground : s.colorMainText,
+                    lit ? s.colorInputBackground : s.colorMenuBackground);
         plat::locate(m.row[i], m.column[i]);
         plat::print(" " + items[i]);
         if (m.letterPosition[i] > 0) {
@@ -106,7 +110,8 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
 
     const std::string line1 = "Select menu option by highlighted letter or point";
     const std::string line2 = "with arrow keys and then press ENTER (\x11\xC4\xD9) key";
-    if (m.innerWidth > static_cast<int>(line1.size()) && m.innerWidth > static_cast<int>(line2.size())) {
+    if (m.innerWidth > static_cast<int>(line1.size()) &&
+        m.innerWidth > static_cast<int>(line2.size())) {
         plat::color(s.colorInstructions, s.colorMenuBackground);
         plat::locate(bottom - 2, left + 1 + (m.innerWidth - static_cast<int>(line1.size())) / 2);
         plat::print(line1);
@@ -132,7 +137,8 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
         }
         if (key == "\x1b") {
             const std::string& last = items[n];
-            const bool leaves = last.find("Return") != std::string::npos || last.find("Quit") != std::string::npos ||
+            const bool leaves = last.find("Return") != std::string::npos ||
+                                last.find("Quit") != std::string::npos ||
                                 last.find("Exit") != std::string::npos;
             choice = leaves ? static_cast<i16>(n) : entryChoice;
             return;
@@ -155,8 +161,12 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
         case plat::scan::Down: highlighted = highlighted + 1 > n ? 1 : highlighted + 1; break;
         case plat::scan::Home: highlighted = 1; break;
         case plat::scan::End: highlighted = n; break;
-        case plat::scan::PgUp: highlighted = highlighted > m.perColumn + 1 ? m.perColumn + 1 : 1; break;
-        case plat::scan::PgDn: highlighted = highlighted < n - m.perColumn ? n - m.perColumn : n; break;
+        case plat::scan::PgUp:
+            highlighted = highlighted > m.perColumn + 1 ? m.perColumn + 1 : 1;
+            break;
+        case plat::scan::PgDn:
+            highlighted = highlighted < n - m.perColumn ? n - m.perColumn : n;
+            break;
         case plat::scan::Left:
             highlighted -= m.perColumn;
             if (highlighted < 1) highlighted += n;

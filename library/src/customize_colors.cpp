@@ -7,6 +7,7 @@
 #include "library_traps.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -60,11 +61,6 @@ TextArray menuItems() {
             "Restore initial colors",
             "Save colors to disk",
             "Quit color customization"};
-}
-
-void printAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
 }
 
 std::string filled(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "start_data.h"
 #include "xrrunlib/entries.h"
 
@@ -35,23 +36,9 @@ constexpr i16 Save = 1, Load = 2, Delete = 3;
 constexpr i16 DamagedFileBox = -120;
 constexpr float CurrentVersion = 3.31f;
 
-int cint(double v) {
-    return static_cast<int>(plat::roundHalfEven(v));
-}
-
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
-void printAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text.substr(0, static_cast<std::size_t>(std::max(0, 81 - column))));
 }
 
 bool hasDrive(const std::string& name) {
@@ -228,7 +215,7 @@ class FileMenu {
         const char* verb = operation_ == Save ? "save" : operation_ == Load ? "load" : "delete";
         const std::string head = std::string(" Menu option to ") + verb + " data file on disk ";
         plat::color(s_.colorTitles, s_.colorMenuBackground);
-        printAt(1, cint((80.0 - head.size()) / 2.0), head);
+        printCutAtEdge(1, cint((80.0 - head.size()) / 2.0), head);
 
         std::string path;
         const std::string dataPath = s_.dataPath;
@@ -240,10 +227,10 @@ class FileMenu {
         if (row == 0 && operation_ != Save) {
             const int position = std::clamp<int>(s_.moduleMenuPosition, 0, 20);
             plat::color(s_.colorInstructions, s_.colorMenuBackground);
-            printAt(16, 7,
-                    std::string("WARNING:There are no ") + (importMode_ ? "XR:YW " : "") +
-                        s_.menuItemText[static_cast<std::size_t>(position)] +
-                        " data files on this drive");
+            printCutAtEdge(16, 7,
+                           std::string("WARNING:There are no ") + (importMode_ ? "XR:YW " : "") +
+                               s_.menuItemText[static_cast<std::size_t>(position)] +
+                               " data files on this drive");
         }
 
         std::string keys = "F1=Change drive";
@@ -252,19 +239,20 @@ class FileMenu {
         if (operation_ == Load && importsSiblingFiles(ownCode_) && !importMode_)
             keys += std::string(5, ' ') + "F4=XR:YW files";
         plat::color(15, s_.colorFunctionKeyBar);
-        printAt(lines - 1, 1, padded(keys, 80));
+        printCutAtEdge(lines - 1, 1, padded(keys, 80));
         plat::setFunctionKeyText(2, s_.dataFileName);
         if (operation_ == Load) plat::setFunctionKeyText(3, next);
 
         plat::color(s_.colorInstructions, 0);
-        printAt(lines, 1, padded("Press the RETURN/ENTER key when done or ESCAPE key to exit", 80));
+        printCutAtEdge(lines, 1,
+                       padded("Press the RETURN/ENTER key when done or ESCAPE key to exit", 80));
 
         if (!entryFileName_.empty()) {
             frame(1, 3, 3, 5, 77);
             plat::color(s_.colorMainText, s_.colorMenuBackground);
             std::string shown = entryFileName_;
             if (shown.size() < 8) shown.resize(8, ' ');
-            printAt(4, 4, ("Current Data File: " + shown).substr(0, 73));
+            printCutAtEdge(4, 4, ("Current Data File: " + shown).substr(0, 73));
         }
         return true;
     }
@@ -277,12 +265,12 @@ class FileMenu {
     // The name field; returns the key result of the field editor.
     float readName(std::string& name) {
         plat::color(s_.colorInstructions, s_.colorMenuBackground);
-        printAt(9, 10, "Enter the name of the data file: ");
+        printCutAtEdge(9, 10, "Enter the name of the data file: ");
         s_.cellScreenRow = 9;
         s_.cellScreenColumn = 43;
         std::string picture = "\\" + std::string(28, ' ') + "\\";
         plat::color(0, s_.colorInputBackground);
-        printAt(9, 43, std::string(picture.size(), ' '));
+        printCutAtEdge(9, 43, std::string(picture.size(), ' '));
         s_.legalKeys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz:\\"
                        "$#&@!%()-_{'`~^";
         if (operation_ == Delete) s_.legalKeys += "*";
@@ -300,7 +288,7 @@ class FileMenu {
         if (key != -1 && mode == 0) name = s_.inputText.substr(0, picture.size());
         plat::color(s_.colorMainText, s_.colorMenuBackground);
         // The blanks after the field stop at the prompt box's frame.
-        printAt(9, 43, padded(name, picture.size()) + std::string(3, ' '));
+        printCutAtEdge(9, 43, padded(name, picture.size()) + std::string(3, ' '));
         plat::setFunctionKeyText(2, "");
         plat::setFunctionKeyText(3, "");
         return key;
@@ -351,8 +339,8 @@ class FileMenu {
         const int row = cint(s_.cellScreenRow + 1);
         for (;;) {
             plat::color(s_.colorInstructions, s_.colorMenuBackground);
-            printAt(row, 12, padded(question, 65));
-            printAt(row, static_cast<int>(question.size()) + 13, "Y");
+            printCutAtEdge(row, 12, padded(question, 65));
+            printCutAtEdge(row, static_cast<int>(question.size()) + 13, "Y");
             plat::locate(row, static_cast<int>(question.size()) + 13);
             plat::setCursorVisible(true);
             std::string key;
@@ -367,7 +355,7 @@ class FileMenu {
     void showAction(int column, const std::string& text) {
         plat::setCursorVisible(false);
         plat::color(s_.colorInstructions, s_.colorMenuBackground);
-        printAt(cint(s_.cellScreenRow + 1), column, text);
+        printCutAtEdge(cint(s_.cellScreenRow + 1), column, text);
     }
 
     bool save(const std::string& fullName) {

@@ -7,6 +7,7 @@
 #include "data_screen_submenu.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -14,10 +15,6 @@ namespace xr {
 namespace {
 
 constexpr int WholeGridMode = 12345;
-
-int cint(double v) {
-    return static_cast<int>(plat::roundHalfEven(v));
-}
 
 void beep(int times = 1) {
     for (int i = 0; i < times; ++i) PlayAlertSound();

@@ -5,6 +5,7 @@
 #include "model_screens.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 
 namespace xr {
 
@@ -23,11 +24,6 @@ std::string nameField(const std::string& name) {
 
 // A title too long for the row is cut at the screen's edge rather than run on into the
 // next row.
-void printAt(int row, int column, const std::string& text) {
-    column = std::max(column, 1);
-    plat::locate(row, column);
-    plat::print(text.substr(0, static_cast<std::size_t>(plat::ScreenColumns - column + 1)));
-}
 
 } // namespace
 
@@ -51,19 +47,19 @@ void showDataScreenFrame(const std::string& form) {
     DrawFrame(noShadow, dataTop, one, dataBottom, right, fg, bg);
 
     plat::color(0, s.colorDataLabel);
-    printAt(1, 66, label);
+    printCutAtEdge(1, 66, label);
 
     plat::color(s.colorTitles, s.colorMenuBackground);
     const std::string moduleTitle = " " + s.moduleTitle + " ";
-    printAt(1, centredColumn(78, moduleTitle.size()), moduleTitle);
+    printCutAtEdge(1, centredColumn(78, moduleTitle.size()), moduleTitle);
     const std::string problemTitle = s.problemTitle.empty() ? "" : " " + s.problemTitle + " ";
-    printAt(s.dataBoxTopRow, centredColumn(80, problemTitle.size()), problemTitle);
+    printCutAtEdge(s.dataBoxTopRow, centredColumn(80, problemTitle.size()), problemTitle);
 
     plat::color(0, s.colorDataLabel);
-    if (!s.dataFileName.empty()) printAt(1, 2, "Data file:" + nameField(s.dataFileName));
+    if (!s.dataFileName.empty()) printCutAtEdge(1, 2, "Data file:" + nameField(s.dataFileName));
     if (!s.printFileName.empty())
-        printAt(s.screenLines - 2, 2, "Output file:" + nameField(s.printFileName));
-    if (s.fixedFormatToggle > 0) printAt(s.screenLines - 2, 60, "CAUTION:Fixed format");
+        printCutAtEdge(s.screenLines - 2, 2, "Output file:" + nameField(s.printFileName));
+    if (s.fixedFormatToggle > 0) printCutAtEdge(s.screenLines - 2, 60, "CAUTION:Fixed format");
 
     drawFunctionKeyBar(setupScreen);
 }

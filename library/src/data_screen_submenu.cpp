@@ -5,6 +5,7 @@
 
 #include "data_screen_submenu.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -25,24 +26,14 @@ int barForeground() {
     return S().colorStyle == 0 ? 15 : 7;
 }
 
-void writeAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
-}
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 void drawSubmenuBar() {
     ModuleSessionState& s = S();
     plat::color(barForeground(), s.colorFunctionKeyBar);
-    writeAt(s.screenLines - 1, 1, SubmenuBar);
+    printAt(s.screenLines - 1, 1, SubmenuBar);
     plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
     const int columns[] = {4, 12, 20, 28, 36, 44, 52, 60, 69};
-    for (int column : columns) writeAt(s.screenLines - 1, column, SubmenuBar.substr(column - 1, 1));
-    writeAt(s.screenLines - 1, 73, s.dataScreenKind >= 1 ? "Ins Del" : std::string(7, ' '));
+    for (int column : columns) printAt(s.screenLines - 1, column, SubmenuBar.substr(column - 1, 1));
+    printAt(s.screenLines - 1, 73, s.dataScreenKind >= 1 ? "Ins Del" : std::string(7, ' '));
 
     std::string instruction = "Use letter for option";
     if (s.dataScreenKind >= 1) {
@@ -52,12 +43,12 @@ void drawSubmenuBar() {
                                                : "row/column";
     }
     plat::color(s.colorInstructions, 0);
-    writeAt(s.screenLines, 1, padded(instruction, 79));
+    printAt(s.screenLines, 1, padded(instruction, 79));
 }
 
 void clearMessageArea(int column, int foreground) {
     plat::color(foreground, S().colorMenuBackground);
-    writeAt(S().screenLines - 3, column, std::string(70, ' '));
+    printAt(S().screenLines - 3, column, std::string(70, ' '));
 }
 
 std::string upper(std::string key) {
@@ -69,7 +60,7 @@ void notAvailable(const std::string& key) {
     PlayAlertSound();
     plat::color(S().colorInstructions, S().colorMenuBackground);
     const bool named = key.size() == 1 && key != "\r";
-    writeAt(S().screenLines - 3, 3,
+    printAt(S().screenLines - 3, 3,
             (named ? "\"" + key + "\"" : std::string("Key you pressed")) +
                 " is not available - press highlighted letter or ESC key");
 }
@@ -82,13 +73,13 @@ bool isExtended(const std::string& key, int scanCode) {
 float askRowOrColumn(bool insert) {
     ModuleSessionState& s = S();
     plat::color(15 - 8 * s.colorStyle, s.colorFunctionKeyBar);
-    writeAt(s.screenLines - 1, 1, std::string(80, ' '));
-    writeAt(s.screenLines - 1, 1, "Row    Column");
+    printAt(s.screenLines - 1, 1, std::string(80, ' '));
+    printAt(s.screenLines - 1, 1, "Row    Column");
     plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
-    writeAt(s.screenLines - 1, 1, "R");
-    writeAt(s.screenLines - 1, 8, "C");
+    printAt(s.screenLines - 1, 1, "R");
+    printAt(s.screenLines - 1, 8, "C");
     plat::color(s.colorInstructions, 0);
-    writeAt(s.screenLines, 1, padded("Press 'r', 'c' or Esc key", 80));
+    printAt(s.screenLines, 1, padded("Press 'r', 'c' or Esc key", 80));
     for (;;) {
         std::string key;
         WaitForKey(key);
@@ -112,17 +103,17 @@ void restoreCommandBar() {
     if (s.functionKeyDisplay == 1) {
         const std::string& bar = s.functionKeyBarText;
         plat::color(15 - 8 * s.colorStyle, s.colorFunctionKeyBar);
-        writeAt(row, 1, bar);
+        printAt(row, 1, bar);
         plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
         const int twoCharacterLabels[] = {1, 9, 17, 25, 33, 41, 49, 57};
         for (int column : twoCharacterLabels)
             if (bar.size() >= static_cast<std::size_t>(column))
-                writeAt(row, column, bar.substr(column - 1, 2));
-        if (bar.size() >= 65) writeAt(row, 65, bar.substr(64, 3));
-        writeAt(row, 77, "Esc");
+                printAt(row, column, bar.substr(column - 1, 2));
+        if (bar.size() >= 65) printAt(row, 65, bar.substr(64, 3));
+        printAt(row, 77, "Esc");
     } else {
         plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
-        writeAt(row, 1, std::string(76, ' ') + "Esc");
+        printAt(row, 1, std::string(76, ' ') + "Esc");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -21,29 +22,31 @@ struct KnownError {
 
 constexpr KnownError knownErrors[] = {
     {plat::err::DiskFull, 118, "Problem writing to file -diskette is full", ""},
-    {plat::err::TooManyFiles, 118, "Too many files in directory", "Use a new diskette or create subdirectories"},
+    {plat::err::TooManyFiles, 118, "Too many files in directory",
+     "Use a new diskette or create subdirectories"},
     {plat::err::DeviceUnavailable, 118, nullptr, nullptr}, // worded from the drive, below
     {plat::err::PermissionDenied, 117, "The diskette is write protected", ""},
-    {plat::err::DiskNotReady, 116, "Problem with drive ", "Either the door is open or there is no diskette"},
-    {plat::err::FileNotFound, 115, "Something wrong with data file name", "The file does not exist"},
-    {plat::err::BadFileName, 114, "Something wrong with data file or path name", "The name is illegal or can not be accessed"},
-    {plat::err::PathFileAccessError, 114, "Something wrong with data file or path name", "The name is illegal or can not be accessed"},
+    {plat::err::DiskNotReady, 116, "Problem with drive ",
+     "Either the door is open or there is no diskette"},
+    {plat::err::FileNotFound, 115, "Something wrong with data file name",
+     "The file does not exist"},
+    {plat::err::BadFileName, 114, "Something wrong with data file or path name",
+     "The name is illegal or can not be accessed"},
+    {plat::err::PathFileAccessError, 114, "Something wrong with data file or path name",
+     "The name is illegal or can not be accessed"},
     {plat::err::PathNotFound, 113, "Something wrong with path name", "The name was not found"},
-    {plat::err::OutOfMemory, 121, "You seem to be trying to create a problem", "larger than your machine can handle"},
+    {plat::err::OutOfMemory, 121, "You seem to be trying to create a problem",
+     "larger than your machine can handle"},
 };
 
 // The drive of error 68: the drive of the data file name, else the data path, else the
 // current drive and directory.
 std::string unavailableDrive(const ModuleSessionState& s) {
     const auto colon = s.dataFileName.find(':');
-    if (colon != std::string::npos) return s.dataFileName.substr(colon == 0 ? 0 : colon - 1, colon == 0 ? 1 : 2);
+    if (colon != std::string::npos)
+        return s.dataFileName.substr(colon == 0 ? 0 : colon - 1, colon == 0 ? 1 : 2);
     if (!s.dataPath.empty()) return s.dataPath;
     return plat::currentDriveAndDirectory();
-}
-
-void printAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
 }
 
 i16 threeOptionBox() {
@@ -69,7 +72,9 @@ i16 threeOptionBox() {
         WaitForKey(key);
         plat::setFunctionKeyText(6, "");
         plat::setFunctionKeyText(4, "");
-        const char c = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+        const char c = key.size() == 1
+                           ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))
+                           : 0;
         i16 result = 1;
         if (c == 'Q') result = 0;
         if (c == 'C') result = -1;
@@ -94,7 +99,8 @@ void HandleProgramError(i16& slot, i16& result) {
         std::string first, second;
         if (number == plat::err::DeviceUnavailable) {
             first = "The specified disk drive," + unavailableDrive(s) + " is unavailable";
-            second = s.dataFileName.find(':') != std::string::npos ? "Check your file name" : "Choose another drive";
+            second = s.dataFileName.find(':') != std::string::npos ? "Check your file name"
+                                                                   : "Choose another drive";
         } else {
             first = known.first;
             second = known.second;
@@ -123,7 +129,9 @@ i16 handle(int errorNumber) {
 }
 } // namespace
 
-void continueDecision(int) { state().errorFlag = 1.0f; }
+void continueDecision(int) {
+    state().errorFlag = 1.0f;
+}
 
 void diskDecision(int errorNumber) {
     state().errorFlag = 1.0f;

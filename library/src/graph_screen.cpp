@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 
 namespace xr {
 
@@ -15,14 +16,9 @@ namespace {
 constexpr int FooterRow = 24;
 constexpr int StatusRow = 25;
 
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 // On the graphics screen text covers the pixels of its cells, as it did there. Text
 // longer than the row is cut at the screen's edge.
-void printAt(int row, int column, const std::string& text) {
+void printOnScreenOrGraph(int row, int column, const std::string& text) {
     column = std::max(column, 1);
     const std::string fitted =
         text.substr(0, static_cast<std::size_t>(plat::ScreenColumns - column + 1));
@@ -39,18 +35,19 @@ void printAt(int row, int column, const std::string& text) {
 void showGraphHeading() {
     const std::string& title = state().problemTitle;
     const int column = static_cast<int>(plat::roundHalfEven((78.0 - title.size()) / 2.0));
-    printAt(1, column, " " + title + " ");
-    printAt(FooterRow, 1, std::string(80, ' '));
-    printAt(FooterRow, 1, padded("Computing - Please wait ...", 79));
+    printOnScreenOrGraph(1, column, " " + title + " ");
+    printOnScreenOrGraph(FooterRow, 1, std::string(80, ' '));
+    printOnScreenOrGraph(FooterRow, 1, padded("Computing - Please wait ...", 79));
 }
 
 void showGraphFooter(const std::string& footer, std::string& key) {
     ModuleSessionState& s = state();
     const std::string line = padded(footer.substr(0, 80), 80);
-    printAt(FooterRow, 1, line);
-    printAt(StatusRow, 1,
-            padded(s.cellPrompt[0] + " :Use PrtSCR (and GRAPHICS.COM {DOS}) to print graph", 79)
-                .substr(0, 79));
+    printOnScreenOrGraph(FooterRow, 1, line);
+    printOnScreenOrGraph(
+        StatusRow, 1,
+        padded(s.cellPrompt[0] + " :Use PrtSCR (and GRAPHICS.COM {DOS}) to print graph", 79)
+            .substr(0, 79));
     std::string unused;
     const int currentBackground = plat::backgroundColor();
     bindFooterHotKeys(line, FooterRow, s.colorLetterHighlight, currentBackground, unused);

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -21,20 +22,6 @@ constexpr int MostHelpLines = 20;
 struct Box {
     int top, left, bottom, right;
 };
-
-int cint(double v) {
-    return static_cast<int>(plat::roundHalfEven(v));
-}
-
-void writeAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
-}
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 // While the pager runs F1, F2, F3 and F9 type its letters; they get their own meaning
 // back however the pager is left.
@@ -56,18 +43,18 @@ class PagerFunctionKeys {
 void drawKeyLines() {
     const ModuleSessionState& s = state();
     plat::color(15 - 8 * s.colorStyle, 0);
-    writeAt(
+    printAt(
         s.screenLines - 1, 1,
         padded("F1=Submenu Options     F2=Movement Keys    F3=Data editing     F9=Print ESC=Done",
                80));
     plat::color(s.colorLetterHighlight, 0);
-    writeAt(s.screenLines - 1, 4, "S");
-    writeAt(s.screenLines - 1, 27, "M");
-    writeAt(s.screenLines - 1, 47, "D");
-    writeAt(s.screenLines - 1, 67, "P");
-    writeAt(s.screenLines - 1, 73, "ESC");
+    printAt(s.screenLines - 1, 4, "S");
+    printAt(s.screenLines - 1, 27, "M");
+    printAt(s.screenLines - 1, 47, "D");
+    printAt(s.screenLines - 1, 67, "P");
+    printAt(s.screenLines - 1, 73, "ESC");
     plat::color(s.colorInstructions, 0);
-    writeAt(s.screenLines, 1,
+    printAt(s.screenLines, 1,
             padded("Press s, m or d or 'F1','F2' or 'F3' for more help. Press Esc key to end help",
                    80));
 }
@@ -86,7 +73,7 @@ void writeLines(const Box& box, const std::vector<std::string>& lines) {
     plat::color(s.colorMainText, s.colorMenuBackground);
     const std::size_t room = static_cast<std::size_t>(std::max(box.right - box.left - 2, 0));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        writeAt(box.top + 1 + static_cast<int>(i), box.left + 2, lines[i].substr(0, room));
+        printAt(box.top + 1 + static_cast<int>(i), box.left + 2, lines[i].substr(0, room));
 }
 
 std::size_t longest(const std::vector<std::string>& lines) {
@@ -99,7 +86,7 @@ std::size_t longest(const std::vector<std::string>& lines) {
 Box drawCallerPage(const std::vector<std::string>& lines) {
     ModuleSessionState& s = state();
     plat::color(7, 0);
-    writeAt(s.screenLines - 2, 1, std::string(80, ' '));
+    printAt(s.screenLines - 2, 1, std::string(80, ' '));
     s.helpHeader = "HELP";
     const int w = static_cast<int>(longest(lines));
     Box box{0, 0, s.screenLines - 2, 79};
@@ -108,7 +95,7 @@ Box drawCallerPage(const std::vector<std::string>& lines) {
     box.left = std::max(79 - w - 3, 2);
     drawFrame(box, box.top != 1);
     plat::color(s.colorTitles, s.colorMenuBackground);
-    writeAt(box.top, cint((box.right + box.left) / 2.0 - 2), s.helpHeader);
+    printAt(box.top, cint((box.right + box.left) / 2.0 - 2), s.helpHeader);
     writeLines(box, lines);
     return box;
 }
@@ -126,14 +113,14 @@ Box drawBuiltInPage(const HelpPage& page) {
     }
     drawFrame(box, true);
     plat::color(s.colorTitles, s.colorMenuBackground);
-    writeAt(box.top,
+    printAt(box.top,
             cint((box.right + box.left) / 2.0 - static_cast<double>(s.helpHeader.size()) / 2.0),
             s.helpHeader);
     writeLines(box, page.lines);
     plat::color(s.colorLetterHighlight, s.colorMenuBackground);
     for (int i = page.firstHighlightedLine; i >= 1 && i <= page.lastHighlightedLine; ++i) {
         const std::string& line = page.lines[static_cast<std::size_t>(i - 1)];
-        if (line.size() >= 7) writeAt(box.top + i, box.left + 2 + 6, line.substr(6, 1));
+        if (line.size() >= 7) printAt(box.top + i, box.left + 2 + 6, line.substr(6, 1));
     }
     drawKeyLines();
     return box;

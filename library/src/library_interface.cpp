@@ -15,7 +15,7 @@ const LibraryInterface& libraryInterface() {
         XR_LIBRARY_ENTRIES(XR_ENTRY_ADDRESS)
 #undef XR_ENTRY_ADDRESS
     };
-    static const LibraryInterface interface{layoutIdentity(), &table, &state()};
+    static const LibraryInterface interface { layoutIdentity(), &table, &state() };
     return interface;
 }
 

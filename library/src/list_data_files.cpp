@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -22,11 +23,6 @@ constexpr std::size_t ShownNameWidth = 8;
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-void printAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
 }
 
 } // namespace

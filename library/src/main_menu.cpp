@@ -11,6 +11,7 @@
 #include "module_tables.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "start_data.h"
 #include "state_handover.h"
 #include "xrrunlib/entries.h"
@@ -24,10 +25,6 @@ enum class Step { StartUp, MainMenu, SetupScreen, Quit, Return };
 // Commands of a module's setup screen, as the model procedures receive them.
 constexpr int HelpCommand = 1, MainCommand = 4, QuitCommand = 6;
 constexpr const char* CommandLetters = "HNLMUQ";
-
-int cint(double v) {
-    return static_cast<int>(plat::roundHalfEven(v));
-}
 
 // From the setup screen on, an error the library cannot fix goes to the user's choice:
 // continue with the next statement, or the main menu or the quit question

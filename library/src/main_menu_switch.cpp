@@ -7,16 +7,13 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "program_search.h"
+#include "screen_text.h"
 #include "state_handover.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
 
 namespace {
-
-int cint(double v) {
-    return static_cast<int>(plat::roundHalfEven(v));
-}
 
 void showLoadingPage(const std::string& title) {
     ModuleSessionState& s = state();

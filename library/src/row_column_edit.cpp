@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/numbers.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -14,10 +15,6 @@ namespace {
 
 constexpr i16 InsertRow = 11, DeleteRow = 12, InsertColumn = 13, DeleteColumn = 14;
 constexpr int DownScan = 80, UpScan = 72, RightScan = 77, LeftScan = 75;
-
-int cint(double v) {
-    return static_cast<int>(plat::roundHalfEven(v));
-}
 
 void limitBox(i16 code, std::string first, std::string second = {}) {
     ShowScreen(code, first, second);

@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "start_options.h"
 #include "xrrunlib/entries.h"
 
@@ -12,11 +13,6 @@ namespace xr {
 namespace {
 
 constexpr int SingleColour = 2, ColourStyle1 = 1, ColourStyle2 = 3;
-
-void printAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
-}
 
 void setScheme(int scheme) {
     i16 number = static_cast<i16>(scheme);

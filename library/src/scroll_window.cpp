@@ -13,7 +13,8 @@ void ScrollWindowOrCheckPrinter(i16& function, i16& lines, i16& top, i16& left, 
         return;
     }
     if (function != 0 && function != 1) return;
-    plat::scrollRectangle(function == 0, lines, top, left, bottom, right, state().colorMenuBackground % 8);
+    plat::scrollRectangle(function == 0, lines, top, left, bottom, right,
+                          state().colorMenuBackground % 8);
 }
 
 } // namespace xr

@@ -35,8 +35,8 @@ void messageBox(i16& code, std::string& firstText, std::string& secondText) {
     const int w = static_cast<int>(std::max({first.size(), second.size(), header.size()}));
     i16 left = static_cast<i16>(76 - w);
     i16 top = static_cast<i16>(s.boxRowOffset + 12);
-    i16 one = 1, right = 79, headerBottom = static_cast<i16>(top + 2), textTop = static_cast<i16>(top + 4),
-        textBottom = static_cast<i16>(top + 10);
+    i16 one = 1, right = 79, headerBottom = static_cast<i16>(top + 2),
+        textTop = static_cast<i16>(top + 4), textBottom = static_cast<i16>(top + 10);
     i16 fg = s.colorInstructions, bg = s.colorMenuBackground;
     DrawFrame(one, top, left, headerBottom, right, fg, bg);
     DrawFrame(one, textTop, left, textBottom, right, fg, bg);
@@ -62,7 +62,8 @@ void messageBox(i16& code, std::string& firstText, std::string& secondText) {
     WaitForKey(key);
     firstText = key;
 
-    i16 up = 0, none = 0, blankTop = static_cast<i16>(top - 1), blankLeft = static_cast<i16>(left - 1);
+    i16 up = 0, none = 0, blankTop = static_cast<i16>(top - 1),
+        blankLeft = static_cast<i16>(left - 1);
     ScrollWindowOrCheckPrinter(up, none, blankTop, blankLeft, textBottom, right);
 }
 

@@ -7,6 +7,7 @@
 #include "library_traps.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -27,17 +28,12 @@ struct SizeValue {
     std::string counted() const { return bare() ? word() : noun + "s"; }
 };
 
-void writeAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
-}
-
 void clearForQuestion() {
     ModuleSessionState& s = state();
     plat::color(s.colorMainText, s.colorFunctionKeyBar);
-    writeAt(s.screenLines - 1, 1, std::string(79, ' '));
+    printAt(s.screenLines - 1, 1, std::string(79, ' '));
     plat::color(s.colorMainText, s.colorMenuBackground);
-    writeAt(s.screenLines, 1, std::string(79, ' '));
+    printAt(s.screenLines, 1, std::string(79, ' '));
     i16 function = 0, lines = 0, top = static_cast<i16>(s.dataBoxTopRow + 1), left = 2,
         bottom = static_cast<i16>(s.screenLines - 3), right = 79;
     ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
@@ -53,15 +49,15 @@ int writeLabel(const SizeValue& v, int index, bool showValue) {
     if (index == 1) {
         std::string line = label;
         if (line.size() < 39) line.resize(39, ' ');
-        writeAt(2, 2, line);
-        if (showValue) writeAt(2, length + 2, plat::numberText(v.value));
+        printAt(2, 2, line);
+        if (showValue) printAt(2, length + 2, plat::numberText(v.value));
         return length + 2;
     }
-    writeAt(2, 41, std::string(38, ' '));
+    printAt(2, 41, std::string(38, ' '));
     const int end = v.bare() ? 72 : 74;
-    writeAt(2, std::max(end - length + 1, 1), label);
+    printAt(2, std::max(end - length + 1, 1), label);
     const int valueColumn = v.bare() ? 74 : 76;
-    if (showValue) writeAt(2, valueColumn, plat::numberText(v.value));
+    if (showValue) printAt(2, valueColumn, plat::numberText(v.value));
     return valueColumn;
 }
 
@@ -132,7 +128,7 @@ void AskIntegerInRange(i16& count, std::string& noun1, i16& min1, i16& max1, i16
         if (n == 2) value2 = values[1].value;
     }
     plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
-    writeAt(s.screenLines - 1, 77, "Esc");
+    printAt(s.screenLines - 1, 77, "Esc");
     plat::color(s.colorMainText, s.colorMenuBackground);
 }
 

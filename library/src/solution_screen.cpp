@@ -6,17 +6,13 @@
 #include "model_screens.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 
 namespace xr {
 
 namespace {
 
 constexpr int FooterTextWidth = 64;
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 // The current cell when the solution frame was drawn; the footer puts it back, so the
 // model's cursor survives the results and the print.

@@ -19,8 +19,12 @@ class Writer {
         const auto* b = static_cast<const std::uint8_t*>(p);
         bytes.insert(bytes.end(), b, b + n);
     }
-    void put(std::uint64_t v) { for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i))); }
-    void put(std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i))); }
+    void put(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void put(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
     void put(std::int16_t v) {
         const auto u = static_cast<std::uint16_t>(v);
         bytes.push_back(static_cast<std::uint8_t>(u));
@@ -82,7 +86,9 @@ class Reader {
     }
 };
 
-bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool inRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 bool checkValues(const ModuleSessionState& s, std::string& problem) {
     auto refuse = [&](const char* what) {
@@ -92,10 +98,10 @@ bool checkValues(const ModuleSessionState& s, std::string& problem) {
     if (!inRange(s.actionCode, 0, 6)) return refuse("action code");
     if (!(inRange(s.chosenModuleId, 0, 20) || s.chosenModuleId == 30 || s.chosenModuleId == 31))
         return refuse("module id");
-    for (int c : {s.colorMainText, s.colorDataLabel, s.colorInstructions, s.colorFunctionKeyBar,
-                  s.colorTitles, s.colorLetterHighlight, s.colorAnswers, s.colorReverseLetter,
-                  s.colorBoxes, s.colorInputBackground, s.colorInputForeground,
-                  s.colorMenuBackground, s.colorBackground})
+    for (int c :
+         {s.colorMainText, s.colorDataLabel, s.colorInstructions, s.colorFunctionKeyBar,
+          s.colorTitles, s.colorLetterHighlight, s.colorAnswers, s.colorReverseLetter, s.colorBoxes,
+          s.colorInputBackground, s.colorInputForeground, s.colorMenuBackground, s.colorBackground})
         if (!inRange(c, 0, 15)) return refuse("colour");
     if (!inRange(s.colorStyle, 0, 1)) return refuse("colour style");
     if (!inRange(s.editionAndSound, -3, 3)) return refuse("edition");
@@ -115,7 +121,8 @@ std::vector<std::uint8_t> encodeStateImage(const ModuleSessionState& state) {
     w.raw(Magic, sizeof Magic);
     w.put(layoutIdentity());
 #define XR_PUT(type, name) w.put(state.name);
-#define XR_PUT_ARRAY(type, name, count) for (const auto& e : state.name) w.put(e);
+#define XR_PUT_ARRAY(type, name, count)                                                            \
+    for (const auto& e : state.name) w.put(e);
     XR_SESSION_STATE_FIELDS(XR_PUT, XR_PUT_ARRAY)
 #undef XR_PUT
 #undef XR_PUT_ARRAY
@@ -139,7 +146,8 @@ bool decodeStateImage(const std::vector<std::uint8_t>& bytes, ModuleSessionState
     }
     auto decoded = std::make_unique<ModuleSessionState>();
 #define XR_GET(type, name) r.get(decoded->name);
-#define XR_GET_ARRAY(type, name, count) for (auto& e : decoded->name) r.get(e);
+#define XR_GET_ARRAY(type, name, count)                                                            \
+    for (auto& e : decoded->name) r.get(e);
     XR_SESSION_STATE_FIELDS(XR_GET, XR_GET_ARRAY)
 #undef XR_GET
 #undef XR_GET_ARRAY

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -28,11 +29,6 @@ constexpr const char* logoRows[5] = {
     "\xDB\xDF  \xDF\xDB \xDB\xDB   \xDB      \xDF\xDF    \xDF\xDF\xDF\xDF  "
     "\xDB\xDB\xDB\xDB\xDB\xDF",
 };
-
-void printAt(int row, int column, const std::string& text) {
-    plat::locate(row, column);
-    plat::print(text);
-}
 
 void frame(int shadow, int top, int left, int bottom, int right, int foreground, int background) {
     i16 sh = static_cast<i16>(shadow), t = static_cast<i16>(top), l = static_cast<i16>(left),
