@@ -15,6 +15,7 @@ struct BoxMenuLayout {
     std::vector<int> row, column;    // screen place of item i
 };
 
-BoxMenuLayout layoutBoxMenu(const TextArray& items, int top, int left, int bottom, int right, int columns);
+BoxMenuLayout layoutBoxMenu(const TextArray& items, int top, int left, int bottom, int right,
+                            int columns);
 
 } // namespace xr

@@ -10,10 +10,11 @@
 namespace xr::traps {
 
 // The decisions, for the number of the error caught.
-void continueDecision(int errorNumber);          // errorFlag := 1
-void diskDecision(int errorNumber);              // errorFlag := 1, error box; q/m chosen: ReturnToMainLoop
-void dataFileDecision(int errorNumber, bool withNotFound); // 53: errorFlag := 2 (withNotFound); else as disk
-void cannotFixDecision(int errorNumber);         // box -10: "1" resumes, else the quit question
+void continueDecision(int errorNumber); // errorFlag := 1
+void diskDecision(int errorNumber);     // errorFlag := 1, error box; q/m chosen: ReturnToMainLoop
+void dataFileDecision(int errorNumber,
+                      bool withNotFound); // 53: errorFlag := 2 (withNotFound); else as disk
+void cannotFixDecision(int errorNumber);  // box -10: "1" resumes, else the quit question
 void secondGroupCannotFixDecision(int errorNumber); // error box; q/m chosen: ReturnToMainLoop
 
 template <typename Statement, typename Decision>
@@ -30,12 +31,20 @@ bool run(Statement&& statement, Decision&& decide) {
 }
 
 // True when the statement ran; false when it failed and was skipped.
-template <typename S> bool underContinueTrap(S&& s) { return run(s, continueDecision); }
-template <typename S> bool underDiskTrap(S&& s) { return run(s, diskDecision); }
+template <typename S> bool underContinueTrap(S&& s) {
+    return run(s, continueDecision);
+}
+template <typename S> bool underDiskTrap(S&& s) {
+    return run(s, diskDecision);
+}
 template <typename S> bool underDataFileTrap(S&& s, bool withNotFound = true) {
     return run(s, [&](int n) { dataFileDecision(n, withNotFound); });
 }
-template <typename S> bool underCannotFixTrap(S&& s) { return run(s, cannotFixDecision); }
-template <typename S> bool underSecondGroupTrap(S&& s) { return run(s, secondGroupCannotFixDecision); }
+template <typename S> bool underCannotFixTrap(S&& s) {
+    return run(s, cannotFixDecision);
+}
+template <typename S> bool underSecondGroupTrap(S&& s) {
+    return run(s, secondGroupCannotFixDecision);
+}
 
 } // namespace xr::traps

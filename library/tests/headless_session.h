@@ -21,7 +21,9 @@
 
 namespace xr::testing {
 
-inline void resetSharedState() { xr::state() = ModuleSessionState{}; }
+inline void resetSharedState() {
+    xr::state() = ModuleSessionState{};
+}
 
 class HeadlessSession {
   public:

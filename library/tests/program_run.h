@@ -46,7 +46,8 @@ inline std::string fileText(const std::filesystem::path& file) {
 // Runs `program` with `arguments` in the folder `workFolder`, keys from `script`.
 // `settings` are added to the program's environment (XRVUD_KEYS, XRVUD_SCREEN and PATH
 // are set here unless given).
-inline ProgramRun runProgramHeadless(const std::filesystem::path& program, const std::string& script,
+inline ProgramRun runProgramHeadless(const std::filesystem::path& program,
+                                     const std::string& script,
                                      const std::filesystem::path& workFolder,
                                      std::map<std::string, std::string> settings = {},
                                      const std::vector<std::string>& arguments = {}) {

@@ -17,12 +17,14 @@ std::unique_ptr<ConsoleBackend>& backend() {
 bool startConsole(std::string& problem) {
     if (backend()) return true;
     const char* keys = std::getenv("XRVUD_KEYS");
-    backend() = (keys && *keys) ? makeHeadlessBackendFromSettings(problem)
-                                : makeTerminalBackend(problem);
+    backend() =
+        (keys && *keys) ? makeHeadlessBackendFromSettings(problem) : makeTerminalBackend(problem);
     return backend() != nullptr;
 }
 
-bool consoleStarted() { return backend() != nullptr; }
+bool consoleStarted() {
+    return backend() != nullptr;
+}
 
 ConsoleBackend& console() {
     if (!backend()) {
@@ -37,6 +39,8 @@ void stopConsole() {
     if (backend()) backend()->shutdown();
 }
 
-void installConsoleBackend(std::unique_ptr<ConsoleBackend> b) { backend() = std::move(b); }
+void installConsoleBackend(std::unique_ptr<ConsoleBackend> b) {
+    backend() = std::move(b);
+}
 
 } // namespace plat

@@ -44,7 +44,8 @@ bool wildcardMatch(std::string_view pattern, std::string_view name) {
     // Iterative '*' / '?' match, case-insensitive.
     std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
     auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
     };
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
@@ -77,7 +78,8 @@ std::string driveFolder(char driveLetter) {
 fs::path resolveUserPath(std::string_view userName) {
     if (userName.empty()) raise(err::BadFileName, "empty file name");
     for (char c : userName)
-        if (static_cast<unsigned char>(c) < 32) raise(err::BadFileName, "control character in file name");
+        if (static_cast<unsigned char>(c) < 32)
+            raise(err::BadFileName, "control character in file name");
     // A colon only ends a drive letter; anywhere else the name is not one users can type.
     if (userName.find(':', hasDrive(userName) ? 2 : 0) != std::string_view::npos)
         raise(err::BadFileName, "colon in file name");
@@ -138,7 +140,7 @@ std::vector<std::string> readTextLines(std::string_view userName) {
     const fs::path file = resolveUserPath(userName);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) raiseForFile(errno, file);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         raise(err::PathFileAccessError, file.string());
@@ -199,9 +201,11 @@ void writeTextFileSafely(std::string_view userName, const std::vector<std::strin
     }
     if (!failure && ::fsync(fd) != 0) failure = errno;
     // Keep the old file's permission bits where there was one.
-    struct stat st{};
-    if (!failure && ::stat(file.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    else if (!failure) ::fchmod(fd, 0644);
+    struct stat st {};
+    if (!failure && ::stat(file.c_str(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    else if (!failure)
+        ::fchmod(fd, 0644);
     if (::close(fd) != 0 && !failure) failure = errno;
     if (!failure && ::rename(tmpl.c_str(), file.c_str()) != 0) failure = errno;
     if (failure) {

@@ -45,7 +45,8 @@ const std::map<std::string, std::string>& namedKeys() {
 }
 
 int parseNumber(const std::string& text, const std::string& item) {
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         throw std::invalid_argument("bad key script item {" + item + "}");
     const int n = std::stoi(text);
     if (n > 255) throw std::invalid_argument("bad key script item {" + item + "}");
@@ -83,7 +84,9 @@ std::vector<ScriptItem> parseKeyScript(const std::string& script) {
         } else if (name.rfind("0:", 0) == 0) {
             items.push_back({ScriptItem::Key, extendedKey(parseNumber(name.substr(2), name)), end});
         } else if (name.rfind('#', 0) == 0) {
-            items.push_back({ScriptItem::Key, std::string(1, static_cast<char>(parseNumber(name.substr(1), name))), end});
+            items.push_back({ScriptItem::Key,
+                             std::string(1, static_cast<char>(parseNumber(name.substr(1), name))),
+                             end});
         } else {
             auto it = namedKeys().find(name);
             if (it == namedKeys().end()) throw std::invalid_argument("unknown key {" + name + "}");

@@ -29,7 +29,9 @@ std::string translate(std::string key) {
 }
 } // namespace
 
-std::string extendedKey(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+std::string extendedKey(int scanCode) {
+    return std::string{'\0', static_cast<char>(scanCode)};
+}
 
 std::string waitKey() {
     if (!typedAhead.empty()) {
@@ -55,7 +57,9 @@ void setFunctionKeyText(int n, std::string text) {
     if (n >= 1 && n <= 10) functionKeyText[n] = std::move(text);
 }
 
-void discardTypedAheadKeys() { typedAhead.clear(); }
+void discardTypedAheadKeys() {
+    typedAhead.clear();
+}
 
 void clearFunctionKeyTexts() {
     for (auto& t : functionKeyText) t.clear();

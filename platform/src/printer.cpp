@@ -68,12 +68,15 @@ void sendToSpooler() {
     ::close(fds[1]);
     int status = 0;
     if (child > 0) ::waitpid(child, &status, 0);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise(err::DeviceFault, "lpt1");
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        raise(err::DeviceFault, "lpt1");
 }
 
 } // namespace
 
-bool printerReady() { return !printerFile().empty() || !spoolerProgram().empty(); }
+bool printerReady() {
+    return !printerFile().empty() || !spoolerProgram().empty();
+}
 
 void printerWrite(std::string_view text) {
     const std::string file = printerFile();
@@ -100,7 +103,9 @@ void openPrintChannel(std::string_view printFileName) {
     channel.file = std::string(printFileName);
 }
 
-bool printChannelIsOpen() { return channel.open; }
+bool printChannelIsOpen() {
+    return channel.open;
+}
 
 void printChannelWrite(std::string_view text) {
     if (!channel.open) raise(err::BadFileMode, "channel 1 is not open");

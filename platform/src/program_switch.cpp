@@ -52,7 +52,8 @@ std::vector<std::filesystem::path> pathFolders() {
     std::size_t start = 0;
     while (start <= all.size()) {
         const std::size_t end = all.find(':', start);
-        const std::string part = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            all.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!part.empty()) folders.emplace_back(part);
         if (end == std::string::npos) break;
         start = end + 1;
@@ -61,8 +62,9 @@ std::vector<std::filesystem::path> pathFolders() {
 }
 
 bool isExecutableFile(const std::filesystem::path& file) {
-    struct stat st{};
-    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0;
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(file.c_str(), X_OK) == 0;
 }
 
 void switchToProgram(const std::filesystem::path& program, const std::vector<std::uint8_t>& state) {

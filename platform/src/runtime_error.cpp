@@ -6,9 +6,12 @@ namespace plat {
 
 RuntimeError::RuntimeError(int number, std::string detail)
     : number_(number), detail_(std::move(detail)),
-      message_("run-time error " + std::to_string(number) + (detail_.empty() ? "" : ": " + detail_)) {}
+      message_("run-time error " + std::to_string(number) +
+               (detail_.empty() ? "" : ": " + detail_)) {}
 
-void raise(int number, std::string detail) { throw RuntimeError(number, std::move(detail)); }
+void raise(int number, std::string detail) {
+    throw RuntimeError(number, std::move(detail));
+}
 
 int errorNumberFromErrno(int e, bool forDirectory) {
     switch (e) {
@@ -39,7 +42,11 @@ int errorNumberFromErrno(int e, bool forDirectory) {
 namespace {
 int currentErrorNumber = 0;
 }
-void setCurrentError(int number) { currentErrorNumber = number; }
-int currentError() { return currentErrorNumber; }
+void setCurrentError(int number) {
+    currentErrorNumber = number;
+}
+int currentError() {
+    return currentErrorNumber;
+}
 
 } // namespace plat

@@ -24,30 +24,50 @@ Screen& screen() {
     return s;
 }
 
-Cell blankCell(int background) { return Cell{' ', 7, static_cast<std::uint8_t>(background & 7)}; }
+Cell blankCell(int background) {
+    return Cell{' ', 7, static_cast<std::uint8_t>(background & 7)};
+}
 
 } // namespace
 
-const ScreenState& screenState() { return screen().state; }
-ScreenState& mutableScreenState() { return screen().state; }
+const ScreenState& screenState() {
+    return screen().state;
+}
+ScreenState& mutableScreenState() {
+    return screen().state;
+}
 
 void locate(int row, int column) {
     auto& s = screen().state;
     s.cursorRow = std::clamp(row, 1, s.rows);
     s.cursorColumn = std::clamp(column, 1, ScreenColumns);
 }
-int cursorRow() { return screen().state.cursorRow; }
-int cursorColumn() { return std::min(screen().state.cursorColumn, ScreenColumns); }
-void setCursorVisible(bool visible) { screen().state.cursorVisible = visible; }
-bool cursorVisible() { return screen().state.cursorVisible; }
+int cursorRow() {
+    return screen().state.cursorRow;
+}
+int cursorColumn() {
+    return std::min(screen().state.cursorColumn, ScreenColumns);
+}
+void setCursorVisible(bool visible) {
+    screen().state.cursorVisible = visible;
+}
+bool cursorVisible() {
+    return screen().state.cursorVisible;
+}
 
 void color(int foreground, int background) {
     screen().fg = ((foreground % 32) + 32) % 32;
     screen().bg = ((background % 8) + 8) % 8;
 }
-void color(int foreground) { screen().fg = ((foreground % 32) + 32) % 32; }
-int foregroundColor() { return screen().fg; }
-int backgroundColor() { return screen().bg; }
+void color(int foreground) {
+    screen().fg = ((foreground % 32) + 32) % 32;
+}
+int foregroundColor() {
+    return screen().fg;
+}
+int backgroundColor() {
+    return screen().bg;
+}
 
 void print(std::string_view text) {
     auto& sc = screen();
@@ -125,9 +145,13 @@ int screenAttribute(int row, int column) {
     return (c.fg & 15) | ((c.bg & 7) << 4) | ((c.fg & 16) ? 128 : 0);
 }
 
-int textRows() { return screen().state.rows; }
+int textRows() {
+    return screen().state.rows;
+}
 
-int maxTextRows() { return consoleStarted() ? console().maxRows() : 50; }
+int maxTextRows() {
+    return consoleStarted() ? console().maxRows() : 50;
+}
 
 bool setTextRows(int rows) {
     if (rows != 25 && rows != 43 && rows != 50) return false;

@@ -31,6 +31,8 @@ void playMusic(std::string_view musicString) {
     console().bell();
 }
 
-int soundCount() { return sounded; }
+int soundCount() {
+    return sounded;
+}
 
 } // namespace plat

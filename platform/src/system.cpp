@@ -42,7 +42,8 @@ void runShell() {
     }
     int status = 0;
     if (child > 0)
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
     console().resume();
     present();
     if (child < 0) raise(err::OutOfMemory, "cannot start the shell");
@@ -53,7 +54,9 @@ void setCommandLine(int argc, char** argv) {
     arguments.assign(argv + 1, argv + argc);
 }
 
-const std::vector<std::string>& commandArguments() { return arguments; }
+const std::vector<std::string>& commandArguments() {
+    return arguments;
+}
 
 std::string commandLine() {
     std::string line;

@@ -107,10 +107,9 @@ TEST_F(UserFiles, EachFailureHasItsRunTimeErrorNumber) {
 }
 
 TEST(ErrnoToRunTimeError, Table) {
-    const std::pair<int, int> cases[] = {{ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70},
-                                         {EROFS, 70},  {ENOSPC, 61},  {EMFILE, 67},
-                                         {ENAMETOOLONG, 64}, {EISDIR, 75}, {ENXIO, 68},
-                                         {EIO, 57}};
+    const std::pair<int, int> cases[] = {
+        {ENOENT, 53}, {ENOTDIR, 76},      {EACCES, 70}, {EROFS, 70}, {ENOSPC, 61},
+        {EMFILE, 67}, {ENAMETOOLONG, 64}, {EISDIR, 75}, {ENXIO, 68}, {EIO, 57}};
     for (auto [e, number] : cases) EXPECT_EQ(plat::errorNumberFromErrno(e), number) << e;
     EXPECT_EQ(plat::errorNumberFromErrno(ENOENT, true), 76);
 }

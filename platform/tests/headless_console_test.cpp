@@ -10,7 +10,9 @@ namespace {
 
 using plat::ScriptItem;
 
-std::string keyOf(int scanCode) { return plat::extendedKey(scanCode); }
+std::string keyOf(int scanCode) {
+    return plat::extendedKey(scanCode);
+}
 
 TEST(KeyScript, ItemsAndTheirKeys) {
     struct Case {

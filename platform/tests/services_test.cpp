@@ -1,10 +1,10 @@
 // The smaller services: printer, clock, speaker, command line, free memory, PATH.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <array>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -95,7 +95,9 @@ TEST(CommandLine, OptionLettersInCapitals) {
     EXPECT_EQ(plat::commandArguments(), (std::vector<std::string>{"h", "m/u"}));
 }
 
-TEST(FreeMemory, IsPositive) { EXPECT_GT(plat::freeMemoryBytes(), 0); }
+TEST(FreeMemory, IsPositive) {
+    EXPECT_GT(plat::freeMemoryBytes(), 0);
+}
 
 TEST(ProgramSearch, PathFoldersInOrderWithoutEmptyOnes) {
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";

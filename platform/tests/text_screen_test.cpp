@@ -10,8 +10,7 @@ namespace {
 class TextScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        plat::installConsoleBackend(
-            std::make_unique<plat::HeadlessBackend>("", nullptr, 43));
+        plat::installConsoleBackend(std::make_unique<plat::HeadlessBackend>("", nullptr, 43));
         plat::setTextRows(25);
         plat::color(7, 0);
         plat::cls();

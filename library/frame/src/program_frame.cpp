@@ -61,8 +61,8 @@ bool underOutOfMemoryTrap(const std::function<void()>& dimension) {
     return false;
 }
 
-bool underGraphicsTrap(const std::function<void()>& enterGraphics, const std::string& noGraphicsText,
-                       bool beepFirst) {
+bool underGraphicsTrap(const std::function<void()>& enterGraphics,
+                       const std::string& noGraphicsText, bool beepFirst) {
     try {
         enterGraphics();
         return true;
@@ -115,7 +115,8 @@ int runProgram(int argc, char** argv, const ProgramDescription& program) {
         try {
             if (program.lowerDataBox) s.dataBoxTopRow = 4;
             i16 programNumber = program.programNumber;
-            underTopLevelTrap([&] { lib().RunMainMenu(programNumber, s.actionCode, editionIndex); });
+            underTopLevelTrap(
+                [&] { lib().RunMainMenu(programNumber, s.actionCode, editionIndex); });
             if (!program.emptyTitleAfterModel) s.problemTitle.clear();
             // An absolute value rather than one added and taken away again: an error
             // that abandons the model must not leave the screens a row lower each time.
@@ -123,7 +124,8 @@ int runProgram(int argc, char** argv, const ProgramDescription& program) {
             for (const auto& module : program.modules) {
                 if (s.chosenModuleId == module.moduleId)
                     underTopLevelTrap([&] { module.run(s.actionCode, editionIndex); });
-                if (program.resetDataBoxAfterModule != 0 && program.resetDataBoxAfterModule == module.moduleId)
+                if (program.resetDataBoxAfterModule != 0 &&
+                    program.resetDataBoxAfterModule == module.moduleId)
                     s.dataBoxTopRow = 4;
             }
             if (program.lowerDataBox) s.dataBoxTopRow = 4;

@@ -51,12 +51,14 @@ bool openRuntimeLibraryFile(const std::filesystem::path& file, std::string& prob
     void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = ::dlerror();
-        problem = std::string("Cannot open the run-time module ") + file.string() + (why ? std::string(": ") + why : "");
+        problem = std::string("Cannot open the run-time module ") + file.string() +
+                  (why ? std::string(": ") + why : "");
         return false;
     }
     auto get = reinterpret_cast<InterfaceFunction>(::dlsym(handle, InterfaceSymbol));
     const LibraryInterface* library = get ? get() : nullptr;
-    if (!library || library->layoutIdentity != layoutIdentity() || !library->entries || !library->state) {
+    if (!library || library->layoutIdentity != layoutIdentity() || !library->entries ||
+        !library->state) {
         ::dlclose(handle);
         problem = "Incompatible run-time module";
         return false;
@@ -69,7 +71,8 @@ bool openRuntimeLibrary(std::string& problem) {
     for (const auto& folder : runtimeSearchFolders()) {
         const auto file = folder / ModuleFileName;
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return openRuntimeLibraryFile(file, problem);
+        if (std::filesystem::is_regular_file(file, ec))
+            return openRuntimeLibraryFile(file, problem);
     }
     for (;;) {
         const std::string folder = askLine("Input path for run-time module ");
@@ -87,9 +90,17 @@ bool openRuntimeLibrary(std::string& problem) {
     }
 }
 
-void bindLibrary(const LibraryInterface& library) { bound = &library; }
-const EntryTable& lib() { return *bound->entries; }
-ModuleSessionState& S() { return *bound->state; }
-bool libraryBound() { return bound != nullptr; }
+void bindLibrary(const LibraryInterface& library) {
+    bound = &library;
+}
+const EntryTable& lib() {
+    return *bound->entries;
+}
+ModuleSessionState& S() {
+    return *bound->state;
+}
+bool libraryBound() {
+    return bound != nullptr;
+}
 
 } // namespace xr::frame

@@ -49,8 +49,8 @@ void EditTextCell(std::string& text, i16& asTyped, i16& place, i16& prompt, std:
                   float& key);
 void EditNumberCell(float& value, i16& place, i16& prompt, std::string& picture, float& key);
 void ShowLockedCell(std::string& text, i16& place, i16& prompt, float& key);
-void ShowToggleMenu(TextArray& choices, i16& place, i16& choice, i16& prompt,
-                    std::string& picture, float& key);
+void ShowToggleMenu(TextArray& choices, i16& place, i16& choice, i16& prompt, std::string& picture,
+                    float& key);
 void RunDataScreenCommands(std::string& keyText, i16& mode, float& key, std::string& legalKeys);
 void InsertDeleteRowColumn(i16& op, i16& refused, RealTable& table, i16& rows, i16& cols,
                            TextArray& rowLabels, TextArray& colLabels, i16& rowsLeft,
@@ -62,6 +62,7 @@ void ShowMainMenuHelp();
 
 // The table, in the order above. X(name) lists them once for the table, its
 // numbering and its layout identity.
+// clang-format off
 #define XR_LIBRARY_ENTRIES(X)                                                                    \
     X(RunMainMenu)                                                                               \
     X(HandleProgramError)                                                                        \
@@ -94,6 +95,7 @@ void ShowMainMenuHelp();
     X(AskIntegerInRange)                                                                         \
     X(ShowDataEditorHelp)                                                                        \
     X(ShowMainMenuHelp)
+// clang-format on
 
 struct EntryTable {
 #define XR_ENTRY_POINTER(name) decltype(&xr::name) name;
@@ -118,7 +120,7 @@ struct LibraryInterface {
 
 // The name of the function the library exports to hand over its interface.
 inline constexpr const char* InterfaceSymbol = "xrrunlib_interface";
-extern "C" using InterfaceFunction = const LibraryInterface* (*)();
+extern "C" using InterfaceFunction = const LibraryInterface * (*)();
 
 // The library's own instance of the state block.
 ModuleSessionState& state();

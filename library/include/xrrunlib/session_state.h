@@ -11,6 +11,7 @@
 namespace xr {
 
 // X(type, name) for a scalar; A(type, name, count) for an array indexed from 0.
+// clang-format off
 #define XR_SESSION_STATE_FIELDS(X, A)                                                            \
     X(std::int16_t, actionCode)                                                                  \
     X(std::int16_t, chosenModuleId)                                                              \
@@ -92,6 +93,7 @@ namespace xr {
     X(std::string, allLegalCharacters)                                                           \
     X(std::string, returnItemText)                                                               \
     A(std::string, menuItemText, 21)
+// clang-format on
 
 struct ModuleSessionState {
 #define XR_FIELD(type, name) type name{};

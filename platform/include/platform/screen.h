@@ -27,7 +27,9 @@ struct ScreenState {
     int cursorRow = 1;
     int cursorColumn = 1;
     bool cursorVisible = false;
-    const Cell& at(int row, int column) const { return cells[(row - 1) * ScreenColumns + column - 1]; }
+    const Cell& at(int row, int column) const {
+        return cells[(row - 1) * ScreenColumns + column - 1];
+    }
     Cell& at(int row, int column) { return cells[(row - 1) * ScreenColumns + column - 1]; }
 };
 

@@ -62,8 +62,8 @@ bool underOutOfMemoryTrap(const std::function<void()>& dimension);
 // The graphics trap around entering the graphics screen: on failure message box -199
 // with `noGraphicsText`, errorFlag := 1. `beepFirst`: one beep and errorFlag before
 // the box (the linear programming graph) rather than errorFlag after it.
-bool underGraphicsTrap(const std::function<void()>& enterGraphics, const std::string& noGraphicsText,
-                       bool beepFirst);
+bool underGraphicsTrap(const std::function<void()>& enterGraphics,
+                       const std::string& noGraphicsText, bool beepFirst);
 
 // The size-reduction trap around dimensioning arrays whose sizes follow maxRows: on
 // failure errorFlag := 1, maxRows is divided by 4 (never below 1) and the dimensioning
