@@ -267,15 +267,17 @@ void applyCellLimits(ForecastSession& s) {
         st.gridOptionFlag = 0;
     else
         st.gridOptionFlag = s.method != 5 && (s.method != 2 || row > 0) ? 1 : 0;
+    // Columns are inserted and deleted only from a variable's cells: from the row labels a
+    // new column would push the dependent variable out of column 1.
+    const int column = fr::cursorColumn();
     if (s.regression())
-        st.dataScreenKind = 3;
+        st.dataScreenKind = column >= 1 ? 3 : 1;
     else
         st.dataScreenKind = row < 0 ? 0 : 1;
     st.fieldMaximum = 9999999;
     st.fieldDecimals = 9;
     // A row change never moves the cursor sideways; a row with fewer cells than the one
     // it came from would leave it on a cell that does not exist there.
-    const int column = fr::cursorColumn();
     if (column > lastColumn) st.currentColumn = static_cast<float>(lastColumn - st.leftColumnIndex);
     if (column < st.homeColumn) st.currentColumn = static_cast<float>(st.homeColumn);
 }

@@ -208,7 +208,7 @@ void drawSolutionHeadings(const Solution& sol) {
     for (int c = sol.firstShownColumn; c <= sol.lastShownColumn; ++c)
         printAt(row, columnStartOf(c), resultHeading(sol, c));
     if (sol.trendAdjusted()) {
-        printAt(row - 1, 2, std::string(78, ' '));
+        // On the beta row when the rows stand one line apart: beta stays readable at its left.
         printAt(row - 1, columnStartOf(3), "Unadjusted");
         printAt(row - 1, columnStartOf(5), "Adjusted");
     }

@@ -160,4 +160,181 @@ TEST(ForecastingSolution, AConstantSeriesStillDrawsItsGraph) {
     EXPECT_FALSE(contains(shots.back(), "ERROR CODE"));
 }
 
+// A data-box row: the frame's sides around 78 columns holding `texts` at their screen
+// columns (2 is the first column inside the frame).
+std::string boxRowWith(std::initializer_list<std::pair<int, std::string>> texts) {
+    std::string inside(78, ' ');
+    for (const auto& [column, text] : texts) inside.replace(column - 2, text.size(), text);
+    while (!inside.empty() && inside.back() == ' ') inside.pop_back();
+    inside.resize(78, ' ');
+    return "\u2551" + inside + "\u2551";
+}
+
+TEST(ForecastingRegression, RowLabelsInsertRowsOnlyAVariablesCellAlsoColumns) {
+    // From the label column Ins inserts a row at once; on a variable's cell it asks.
+    const Screens onLabel = runForecasting("nl{Enter}3{Enter}1{Enter}7{Enter}{Left}{Left}{Esc}"
+                                           "{Ins}{Snap}");
+    ASSERT_GE(onLabel.size(), 1u);
+    EXPECT_FALSE(contains(onLabel[0], "Press 'r', 'c' or Esc key"));
+    EXPECT_EQ(rowWith(onLabel[0], "NURO 2"),
+              boxRowWith({{2, " NURO 2"}, {11, "    0.00"}, {19, "    0.00"}}));
+    EXPECT_EQ(rowWith(onLabel[0], "obs  1"),
+              boxRowWith({{2, " obs  1"}, {11, "    7.00"}, {19, "    0.00"}}));
+    const Screens onValue = runForecasting("nl{Enter}3{Enter}1{Enter}{Esc}{Ins}{Snap}");
+    ASSERT_GE(onValue.size(), 1u);
+    EXPECT_TRUE(contains(onValue[0], "Press 'r', 'c' or Esc key"));
+}
+
+TEST(ForecastingDataScreen, ParameterCannotExceedItsMethodsLimit) {
+    // The periods of a weighted average stop at 7 even over 10 periods, the seasons at
+    // n \ 2, the periods of a plain average at n. A refused entry leaves the cell at 0.
+    const struct {
+        const char* method; // spaces on the method cell
+        int periods;
+        const char* typed;
+        const char* shown; // the parameter row, "########" from column 11
+    } cases[] = {
+        {"{Space}", 10, "8", "       0"},
+        {"{Space}", 10, "7", "       7"},
+        {"{Space}{Space}{Space}{Space}{Space}", 10, "6", "       0"},
+        {"{Space}{Space}{Space}{Space}{Space}", 10, "5", "       5"},
+        {"{Space}{Space}{Space}{Space}{Space}", 11, "5", "       5"},
+        {"", 4, "5", "       0"},
+        {"", 4, "4", "       4"},
+    };
+    for (const auto& c : cases) {
+        const std::string script = "nt{Enter}" + std::to_string(c.periods) + "{Enter}" + c.method +
+                                   "{Down}" + c.typed + "{Enter}{Snap}";
+        const Screens shots = runForecasting(script);
+        ASSERT_GE(shots.size(), 1u);
+        const std::string row = rowWith(shots[0], "-->  ").empty() ? rowWith(shots[0], "Seasns")
+                                                                   : rowWith(shots[0], "-->  ");
+        // Column 11 of the screen is byte 12 of the row (the frame's side takes 3 bytes).
+        ASSERT_GE(row.size(), 20u) << c.typed;
+        EXPECT_EQ(row.substr(12, 8), c.shown) << c.periods << " periods, typed " << c.typed;
+    }
+}
+
+// Smoothing with trend, alpha = beta = 0.5, demand 10, 12, 14, 16 and no starting values:
+//   S(1) = 10, T(1) = 0;  S(2) = 10, T(2) = 0, F(2) = 10, e = 2;
+//   S(3) = 11, T(3) = 0.5, F(3) = 11.5, e = 2.5;  S(4) = 12.5, T(4) = 1, F(4) = 13.5, e = 2.5;
+//   S(5) = 14.25, T(5) = 1.375, F(5) = 15.625.  Sum of errors 7, of squares 16.5, m = 3.
+const std::string kTrendSmoothing = "nt{Enter}4{Enter}{Space}{Space}{Space}{Down}.5{Down}.5{Down}"
+                                    "{Down}10{Enter}12{Enter}14{Enter}16{Enter}";
+
+TEST(ForecastingSolution, SmoothingWithTrendShowsBothForecastsAndKeepsBeta) {
+    const Screens shots = runForecasting(kTrendSmoothing + "{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    const auto& s = shots[0];
+    // The beta row keeps beta; the labels of the two forecasts stand over columns 3 and 5
+    // (code page 437's beta is the character U+00DF here, two bytes in the snapshot).
+    std::string betaRow = rowWith(s, "Unadjusted");
+    const auto beta = betaRow.find("\u00df");
+    ASSERT_NE(beta, std::string::npos) << betaRow;
+    betaRow.replace(beta, 2, "b");
+    EXPECT_EQ(
+        betaRow,
+        boxRowWith({{2, "beta(b) "}, {11, "   0.500"}, {32, "Unadjusted"}, {54, "Adjusted"}}));
+    EXPECT_EQ(rowWith(s, "Demand(y)"), boxRowWith({{11, "Demand(y)"},
+                                                   {32, "forecast"},
+                                                   {43, "   trend"},
+                                                   {54, "forecast"},
+                                                   {65, "   error"}}));
+    EXPECT_EQ(rowWith(s, " year 1"),
+              boxRowWith({{2, " year 1"}, {11, "   10.00"}, {32, "   10.00"}, {43, "    0.00"}}));
+    EXPECT_EQ(rowWith(s, " year 3"), boxRowWith({{2, " year 3"},
+                                                 {11, "   14.00"},
+                                                 {32, "   11.00"},
+                                                 {43, "    0.50"},
+                                                 {54, "   11.50"},
+                                                 {65, "    2.50"}}));
+    EXPECT_EQ(rowWith(s, "TOTALS"),
+              boxRowWith({{2, " TOTALS"}, {11, "   52.00"}, {65, "    7.00"}}));
+    // Edition 1 divides 16.5 by m - 2 = 1: 4.062019.
+    EXPECT_EQ(rowWith(s, "Standard error"), boxRowWith({{2, "Standard error = "},
+                                                        {19, " 4.06202"},
+                                                        {33, "Next period forecast="},
+                                                        {54, "  15.625"}}));
+}
+
+TEST(ForecastingSummary, StandardErrorFollowsTheEditionAndNeedsMoreTermsThanItsOffset) {
+    // Demand 10, 12, ..., 20. Two periods: every error is 3 (m = 4, squares 36), so the
+    // standard error is sqrt(36 / 2) = 4.2426407 (4.24264 in single precision's seven
+    // digits), sqrt(36 / 4) = 3 and sqrt(36 / 3) = 3.464102
+    // under editions 1, 2 and 3. Five periods leave one error term: none under editions 1
+    // and 3 (m - k = -1 and 0).
+    const struct {
+        i16 edition;
+        const char* periods;
+        const char* solution; // row n + 4 from column 46; empty: none
+        const char* summary;
+    } cases[] = {
+        {1, "2", "Standard error =  4.24264",
+         "Standard Error =  4.24264 Using n-2 in denominator "},
+        {2, "2", "Standard error =     3.00", "Standard Error =     3.00 Using n in denominator "},
+        {3, "2", "Standard error =   3.4641",
+         "Standard Error = 3.464102 Using n-1 in denominator "},
+        {1, "5", "", ""},
+        {3, "5", "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string script = std::string("nt{Enter}6{Enter}{Down}") + c.periods +
+                                   "{Down}{Down}{Down}10{Enter}12{Enter}14{Enter}16{Enter}"
+                                   "18{Enter}20{Enter}{F10}{Snap}{F1}{Snap}";
+        const Screens shots = runForecasting(script, 2, c.edition);
+        ASSERT_GE(shots.size(), 2u);
+        const std::string solution = rowWith(shots[0], "Next period forecast=");
+        ASSERT_FALSE(solution.empty()) << c.edition << " " << c.periods;
+        if (*c.solution) {
+            EXPECT_NE(solution.find(c.solution), std::string::npos) << c.edition << solution;
+            EXPECT_TRUE(contains(shots[1], c.summary))
+                << c.edition << rowWith(shots[1], "Standard");
+            EXPECT_TRUE(contains(shots[1], "MSE  =      9.000")) << c.edition;
+        } else {
+            EXPECT_EQ(solution.find("Standard error"), std::string::npos) << solution;
+            EXPECT_FALSE(contains(shots[1], "Standard Error")) << c.edition;
+        }
+    }
+}
+
+TEST(ForecastingSolution, TrendLineOverEditedPeriodsOffersNoGraph) {
+    // x = 7, 2, 3, 4: not 1..n. The key line leaves the F3 area blank and F3 does nothing.
+    const Screens shots =
+        runForecasting("nt{Enter}4{Enter}{Space}{Space}{Space}{Space}{Down}{Down}{Down}{Down}"
+                       "5{Enter}7{Enter}{F10}{Snap}{F3}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    for (const auto& s : shots) {
+        EXPECT_EQ(s[23].substr(0, 27), "F1=Summary Table           ");
+        EXPECT_FALSE(contains(s, "Data is given by solid line"));
+        EXPECT_TRUE(contains(s, "Regression line = : Y ="));
+    }
+}
+
+TEST(ForecastingSolution, ExchangePutsTheDeseasonalisedDemandIntoTheDataColumn) {
+    // Three seasons over 3, 6, 9, 4, 8, 12: centred averages 6, 19/3, 7, 8 for periods 2..5,
+    // indices 4/7, 1, 27/19; deseasonalised 5.25, 6, 6.33, 7, 8, 8.44.
+    const Screens shots = runForecasting(
+        "nt{Enter}6{Enter}{Space}{Space}{Space}{Space}{Space}{Down}3{Down}{Down}{Down}3{Enter}"
+        "6{Enter}9{Enter}4{Enter}8{Enter}12{Enter}{F10}{Snap}{F4}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(contains(shots[0], "F1=Summary Table   F3=Graph  F4=Exchange"));
+    EXPECT_EQ(rowWith(shots[0], " year 1"), boxRowWith({{2, " year 1"},
+                                                        {11, "    3.00"},
+                                                        {32, "    0.00"},
+                                                        {43, "    0.00"},
+                                                        {54, " .571429"},
+                                                        {65, "    5.25"}}));
+    const char* exchanged[] = {"    5.25", "    6.00", " 6.33333",
+                               "    7.00", "    8.00", " 8.44444"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string label = " year " + std::to_string(i + 1);
+        // 12 x 19 / 27 = 8.4444: its last shown digit is the formatter's rounding.
+        const std::string row = rowWith(shots[1], label);
+        if (i == 5)
+            EXPECT_EQ(row.substr(0, 19), boxRowWith({{2, label}, {11, " 8.4444"}}).substr(0, 19));
+        else
+            EXPECT_EQ(row, boxRowWith({{2, label}, {11, exchanged[i]}})) << label;
+    }
+}
+
 } // namespace
