@@ -110,7 +110,11 @@ bool checkValues(const ModuleSessionState& s, std::string& problem) {
     if (!inRange(s.functionKeyDisplay, 0, 1)) return refuse("function-key setting");
     if (!inRange(s.screenLinesMode, 0, 3)) return refuse("screen mode");
     if (!inRange(s.moduleMenuPosition, 0, 20)) return refuse("menu position");
-    if (s.moduleCode.size() > 3) return refuse("module code");
+    // The module code becomes the extension of data file names: letters only, so that
+    // no handed-over text can lead a file name into another folder.
+    if (s.moduleCode.size() > 3 ||
+        s.moduleCode.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
+        return refuse("module code");
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "headless_session.h"
 #include "library_traps.h"
+#include "start_up_test_support.h"
 
 namespace {
 
@@ -119,6 +120,67 @@ TEST(HandleProgramError, ThreeOptionBoxRepeatsUntilQCOrM) {
     std::string key;
     xr::WaitForKey(key);
     EXPECT_EQ(key, plat::extendedKey(64));
+}
+
+// The whole box as the user sees it, on 25 and on 43 lines (rows count from the bottom),
+// and what is left of it after the key.
+TEST(HandleProgramError, ThreeOptionBoxLayout) {
+    for (int lines : {25, 43}) {
+        SCOPED_TRACE(lines);
+        HeadlessSession session("{Snap}c");
+        prepare();
+        plat::setTextRows(lines);
+        xr::state().screenLines = static_cast<i16>(lines);
+        EXPECT_EQ(handle(5), -1);
+        const int top = lines - 16; // the frame's top row; rows below are top + n
+        auto boxRow = [](const std::string& inside, int column) {
+            std::string text = std::string(static_cast<std::size_t>(column - 12), ' ') + inside;
+            text.resize(63, ' ');
+            return std::string(10, ' ') + "\u2551" + text + "\u2551";
+        };
+        std::string border;
+        for (int i = 0; i < 63; ++i) border += "\u2550";
+        const std::string& snaps = session.snapshots();
+        EXPECT_EQ(snapshotRow(snaps, top), std::string(10, ' ') + "\u2554" + border + "\u2557");
+        const struct {
+            int row, column;
+            const char* text;
+        } lines_[] = {
+            {1, 12, "A bad error has occurred. The error is probably not due to you."},
+            {2, 12, "You have three options available."},
+            {3, 15, "Press 'q' to quit/end the program"},
+            {4, 15, "Press 'c' to try to continue."},
+            {5, 15, "Press 'm' to try to return to the main menu"},
+            {6, 12, ""},
+            {7, 12, "I suggest trying the continue option. If the error"},
+            {8, 12, "is in the middle of a loop it may take several presses"},
+            {9, 12, "of 'c' in order to get back on track"},
+        };
+        for (const auto& l : lines_)
+            EXPECT_EQ(snapshotRow(snaps, top + l.row), boxRow(l.text, l.column)) << l.text;
+        EXPECT_EQ(snapshotRow(snaps, top + 10),
+                  std::string(10, ' ') + "\u255A" + border + "\u255D");
+        // After the key: the box blanked and one line in its place.
+        EXPECT_EQ(HeadlessSession::row(top + 1), boxRow("", 12));
+        EXPECT_EQ(HeadlessSession::row(top + 3),
+                  boxRow("You may need to press Help or ESC to get rid of this box", 15));
+        EXPECT_EQ(plat::screenState().at(top, 11).fg, 14);
+        EXPECT_EQ(plat::screenState().at(top, 11).bg, 0);
+    }
+}
+
+TEST(HandleProgramError, UnavailableDriveWithNeitherFileDriveNorPathIsTheCurrentFolder) {
+    xr::testing::TempWorkingFolder folder;
+    HeadlessSession session("{Snap}x");
+    prepare();
+    xr::state().dataFileName = "PROB.LIN";
+    xr::state().dataPath = "";
+    EXPECT_EQ(handle(68), 118);
+    const std::string expected =
+        "The specified disk drive," + folder.path().string() + " is unavailable";
+    EXPECT_NE(snapshotRow(session.snapshots(), 18).find(expected), std::string::npos)
+        << snapshotRow(session.snapshots(), 18);
+    EXPECT_NE(snapshotRow(session.snapshots(), 20).find("Choose another drive"), std::string::npos);
 }
 
 TEST(LibraryTraps, ContinueAndDataFileTrapsSetTheErrorFlag) {

@@ -55,6 +55,8 @@ TEST(FormatNumber, FittedColumns) {
         {"###.##", 2.999996f, 2, "   3.00", 2.999996f},
         {"####.##", 2.9999998f, 2, "    3.00", 2.9999998f},
         {"###.##", 4.000004f, 2, "   4.00", 4.000004f},
+        {"###.##", -2.999996f, 2, "  -3.00", -2.999996f}, // below zero as above it
+        {"###.##", -4.000004f, 2, "  -4.00", -4.000004f},
         // dropped nines: only when nothing else stands behind the point does the caller's
         // value become the whole number
         {"####", 12.99f, 2, "   13", 13.0f},

@@ -2,7 +2,7 @@
 // is made of.
 #include <gtest/gtest.h>
 
-#include "headless_session.h"
+#include "main_menu_fixture.h"
 
 namespace {
 
@@ -143,6 +143,50 @@ TEST(MessageBox, BlanksItselfAndItsShadowAfterTheKey) {
     EXPECT_EQ(plat::screenState().at(11, 60).bg, 1); // blanked on the menu background
 }
 
+// A text too long for the screen is cut to the 74 columns the box can hold, so the box
+// still starts at column 2 with its shadow in column 1.
+TEST(MessageBox, TooLongATextIsCutToTheWidestBox) {
+    HeadlessSession session("{Snap}x");
+    prepare();
+    i16 code = -20;
+    std::string first(80, 'a'), second = "b";
+    xr::ShowScreen(code, first, second);
+    const auto rows = snapRows(session.snapshots());
+    EXPECT_EQ(rows[17], pad(2) + "\u2551 " + std::string(74, 'a') + " \u2551");
+}
+
+// Taller screens put the box boxRowOffset rows lower and the status line on their
+// last row.
+TEST(MessageBox, TallScreensPlaceTheBoxByTheRowOffset) {
+    struct Case {
+        int lines, offset;
+    };
+    for (const Case& c : {Case{43, 18}, Case{50, 25}}) {
+        SCOPED_TRACE(c.lines);
+        HeadlessSession session("{Snap}x");
+        prepare();
+        plat::setTextRows(c.lines);
+        xr::state().screenLines = static_cast<i16>(c.lines);
+        xr::state().boxRowOffset = static_cast<i16>(c.offset);
+        i16 code = -20;
+        std::string first = "abcdefghijklmnopqrst", second;
+        xr::ShowScreen(code, first, second);
+        const auto rows = snapRows(session.snapshots());
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.lines));
+        const int top = c.offset + 12; // w = 20, left = 56
+        EXPECT_EQ(
+            rows[top - 1], pad(56) + "\u2554" + [] {
+                std::string s;
+                for (int i = 0; i < 22; ++i) s += "\u2550";
+                return s;
+            }() + "\u2557");
+        EXPECT_EQ(rows[top], pad(56) + "\u2551    ERROR CODE 3.2    \u2551");
+        EXPECT_EQ(rows[top + 5], pad(56) + "\u2551 abcdefghijklmnopqrst \u2551");
+        EXPECT_EQ(rows[top - 2], ""); // nothing above the box but its shadow
+        EXPECT_EQ(rows[c.lines - 1], "status line");
+    }
+}
+
 TEST(MessageBox, Code8IsTheDataTooLargeBoxWithoutABeep) {
     HeadlessSession session("{Snap}k");
     prepare(4);
@@ -216,6 +260,32 @@ TEST(ScrollWindow, BlanksOrScrollsTheInclusiveRectangle) {
     function = 5; // any other function does nothing
     xr::ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
     EXPECT_EQ(HeadlessSession::row(5), "444444");
+}
+
+// The quit question stands at row CINT(boxRowOffset / 2 + 19), column 19; N and n go
+// back to the caller (any other key ends the program, see the main menu's tests).
+TEST(QuitQuestion, PlacedByTheRowOffsetAndNReturns) {
+    struct Case {
+        i16 mode;
+        int row;
+        const char* key;
+    };
+    for (const Case& c : {Case{1, 19, "N"}, Case{2, 28, "n"}, Case{3, 32, "N"}}) {
+        SCOPED_TRACE(c.row);
+        HeadlessSession session(std::string("{Snap}") + c.key);
+        xr::testing::startedState(1);
+        i16 mode = c.mode;
+        xr::SetScreenMode(mode);
+        i16 code = 10;
+        std::string first, second;
+        xr::ShowScreen(code, first, second);
+        const auto rows = snapRows(session.snapshots());
+        ASSERT_GE(rows.size(), static_cast<std::size_t>(c.row));
+        EXPECT_EQ(
+            plat::utf8ToCp437(rows[static_cast<std::size_t>(c.row - 1)]).find("Quit? (Y,N) Y"),
+            18u);
+        EXPECT_EQ(code, 10);
+    }
 }
 
 } // namespace

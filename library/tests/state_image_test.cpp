@@ -2,6 +2,11 @@
 // damaged, foreign or out-of-range image is refused without touching the state.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+
+#include "headless_session.h"
+#include "state_handover.h"
 #include "state_image.h"
 #include "xrrunlib/session_state.h"
 
@@ -114,6 +119,8 @@ TEST(StateImage, OutOfRangeValuesAreRefusedByName) {
          "the handed-over state has a bad screen mode"},
         {[](xr::ModuleSessionState& s) { s.moduleCode = "TOOLONG"; },
          "the handed-over state has a bad module code"},
+        {[](xr::ModuleSessionState& s) { s.moduleCode = "../"; },
+         "the handed-over state has a bad module code"},
     };
     for (const Case& c : cases) {
         auto s = everyFieldSet();
@@ -137,6 +144,54 @@ TEST(StateImage, AHugeTextLengthIsRefusedNotAllocated) {
     std::string problem;
     EXPECT_FALSE(xr::decodeStateImage(image, target, problem));
     EXPECT_EQ(problem, "the handed-over state is damaged");
+}
+
+// The block as the previous program hands it over: through a descriptor named in the
+// program's environment.
+class HandedOver {
+  public:
+    explicit HandedOver(const std::vector<std::uint8_t>& bytes) : file_(std::tmpfile()) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        std::fflush(file_);
+        ::setenv("XRVUD_STATE_FD", std::to_string(::dup(::fileno(file_))).c_str(), 1);
+    }
+    ~HandedOver() {
+        ::unsetenv("XRVUD_STATE_FD");
+        std::fclose(file_);
+    }
+    HandedOver(const HandedOver&) = delete;
+    HandedOver& operator=(const HandedOver&) = delete;
+
+  private:
+    std::FILE* file_;
+};
+
+TEST(StateHandover, AGoodBlockIsTakenOverWhole) {
+    xr::testing::HeadlessSession session("");
+    const auto sent = everyFieldSet();
+    HandedOver handed(xr::encodeStateImage(sent));
+    EXPECT_TRUE(xr::adoptHandedOverState());
+    EXPECT_TRUE(sameBlock(xr::state(), sent));
+}
+
+TEST(StateHandover, ABadBlockIsRefusedOnScreenAndTheProgramStartsAfresh) {
+    xr::testing::HeadlessSession session("{Snap}x");
+    auto bad = everyFieldSet();
+    bad.chosenModuleId = 99;
+    HandedOver handed(xr::encodeStateImage(bad));
+    xr::state().problemTitle = "left over";
+    EXPECT_FALSE(xr::adoptHandedOverState());
+    EXPECT_TRUE(sameBlock(xr::state(), xr::ModuleSessionState{})); // a first start
+    const std::string& shot = session.snapshots();
+    const auto row = [&shot](int r) {
+        std::size_t start = 0;
+        for (int i = 1; i < r; ++i) start = shot.find('\n', start) + 1;
+        return shot.substr(start, shot.find('\n', start) - start);
+    };
+    EXPECT_EQ(row(11), std::string(10, ' ') +
+                           "The program could not take over the work of the previous one:");
+    EXPECT_EQ(row(12), std::string(19, ' ') + "the handed-over state has a bad module id.");
+    EXPECT_EQ(row(14), std::string(26, ' ') + "Press any key to start afresh");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // xrvud3: Location.
-// Its models (module ids 6) join the module list as they are built; until
-// then the main menu offers them and the frame runs nothing for them.
+// Its model (module id 6) joins the module list when it is built; until then the
+// main menu offers it and the frame runs nothing for it.
 #include "xrframe/program_frame.h"
 
 int main(int argc, char** argv) {

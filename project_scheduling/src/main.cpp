@@ -1,6 +1,6 @@
 // xrvud9: Project scheduling.
-// Its models (module ids 17) join the module list as they are built; until
-// then the main menu offers them and the frame runs nothing for them.
+// Its model (module id 17) joins the module list when it is built; until then the
+// main menu offers it and the frame runs nothing for it.
 #include "xrframe/program_frame.h"
 
 int main(int argc, char** argv) {

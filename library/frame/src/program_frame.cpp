@@ -51,9 +51,9 @@ bool underOutOfMemoryTrap(const std::function<void()>& dimension) {
     } catch (const plat::RuntimeError&) {
     }
     ModuleSessionState& s = S();
-    plat::color(s.colorInstructions, 0);
     plat::cls();
     plat::locate(s.screenLines - 3, 2);
+    plat::color(s.colorInstructions, 0);
     lib().PlayAlertSound();
     lib().PlayAlertSound();
     showBox(-140, "Your machine does not have enough memory to solve such a large problem");
@@ -108,6 +108,10 @@ int runProgram(int argc, char** argv, const ProgramDescription& program) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    runMainLoop(program);
+}
+
+void runMainLoop(const ProgramDescription& program) {
     ModuleSessionState& s = S();
     i16 editionIndex = 0;
     s.actionCode = 0;

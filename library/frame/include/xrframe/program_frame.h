@@ -33,6 +33,10 @@ struct ProgramDescription {
 // Runs the program: console, library, loop. Returns the exit status.
 int runProgram(int argc, char** argv, const ProgramDescription& program);
 
+// The loop of the top-level code once the library is open. It never returns: the quit
+// question ends the program, and a switch starts another in its place.
+[[noreturn]] void runMainLoop(const ProgramDescription& program);
+
 // Thrown by the main trap (or a library trap) to give up the running model and go
 // back to the loop head.
 using AbandonModel = ReturnToMainLoop;
