@@ -84,6 +84,27 @@ void requireExistingFile(const std::string& name) {
     if (!fs::exists(path, ec)) plat::raise(plat::err::FileNotFound, name);
 }
 
+// File names were the same whatever their case, and the file list shows them so: a
+// file whose name differs from the one typed only in case is the file meant. Its own
+// spelling is used, so a load finds it and a save replaces it rather than writing a
+// second file beside it. A name of no such file (or a folder that cannot be read) is
+// left as typed, for the open to report.
+std::string spellingOnDisk(const std::string& fullName) {
+    const std::size_t cut = fullName.find_last_of("\\/:");
+    const std::string folder = cut == std::string::npos ? "" : fullName.substr(0, cut + 1);
+    const std::string file = cut == std::string::npos ? fullName : fullName.substr(cut + 1);
+    if (file.empty() || file.find_first_of("*?") != std::string::npos) return fullName;
+    std::vector<std::string> names;
+    try {
+        names = plat::findFiles(fullName);
+    } catch (const plat::RuntimeError&) {
+        return fullName;
+    }
+    if (names.empty() || std::find(names.begin(), names.end(), file) != names.end())
+        return fullName;
+    return folder + names.front();
+}
+
 // The file's bytes; a file too large to be a data file is not read at all.
 std::string readFileBytes(const std::string& name, bool& tooLarge) {
     requireExistingFile(name);
@@ -195,6 +216,7 @@ class FileMenu {
                 datafiles::lastFileName() = name;
                 s_.dataFileName = s_.dataPath + name;
             }
+            fullName = spellingOnDisk(fullName);
             bool done = false;
             if (operation_ == Save) done = save(fullName);
             if (operation_ == Load) done = importMode_ ? importFile(fullName) : load(fullName);

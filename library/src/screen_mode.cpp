@@ -41,8 +41,11 @@ void setTall(const TallMode& tall, bool fromStartOptions) {
 
 } // namespace
 
-void SetScreenMode(i16& mode) {
+void SetScreenMode(i16& modeArgument) {
     ModuleSessionState& s = state();
+    // The programs pass screenLinesMode itself to get the mode in force back after a
+    // graph; it is reset below, so the mode asked for is read first.
+    const i16 mode = modeArgument;
     s.errorFlag = 0.0f;
     s.screenLines = 25;
     s.boxRowOffset = 0;

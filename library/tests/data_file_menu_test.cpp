@@ -396,6 +396,46 @@ TEST_F(DataFileMenuTest, ImportModeEndsWithTheModulesOwnCodeWhenLeft) {
               "║ ║   WARNING:There are no XR:YW Linear Programming data files on this drive║  ║");
 }
 
+// The file list shows names whatever their case, and users type them in any case: the
+// file on disk is the one meant, for each operation.
+TEST_F(DataFileMenuTest, AFileIsFoundWhateverTheCaseOfItsName) {
+    struct Case {
+        i16 operation;
+        const char* onDisk;
+        const char* keys;
+        i16 loaded;
+    };
+    const Case cases[] = {
+        {2, "beta.for", "beta{Enter}", 4}, // listed as beta, its extension in small letters
+        {2, "prob.FOR", "PROB{Enter}", 4}, // typed in capitals
+        {2, "Mixed.For", "mIXED{Enter}", 4},
+        {1, "prob.FOR", "Prob{Enter}y", 4}, // save asks to replace it and replaces it
+        {3, "prob.for", "PROB{Enter}y", 0}, // delete removes it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.onDisk) + " " + c.keys);
+        fs::remove_all(folder_ / "a");
+        fs::create_directories(folder_ / "a");
+        writeFile(c.onDisk, ForecastFile);
+        HeadlessSession session(std::string(c.keys) + "{Snap}x{Esc}");
+        prepare();
+        Problem p;
+        p.title = "kept";
+        EXPECT_EQ(run(c.operation, p), c.loaded);
+        EXPECT_EQ(session.snapshots().find("ERROR CODE"), std::string::npos);
+        if (c.operation == 2) {
+            EXPECT_EQ(p.title, "Untitled");
+        }
+        // Never a second file beside the one meant.
+        const auto files =
+            std::distance(fs::directory_iterator(folder_ / "a"), fs::directory_iterator());
+        EXPECT_EQ(files, c.operation == 3 ? 0 : 1);
+        if (c.operation == 1) {
+            EXPECT_EQ(readFile(c.onDisk).substr(0, 22), "3.31,4,1,0,\"kept\"\r\n2,3");
+        }
+    }
+}
+
 class FileListTest : public DataFileMenuTest {};
 
 TEST_F(FileListTest, ExactlyFortyEightFilesAreOnePageNotNone) {

@@ -49,6 +49,29 @@ TEST(SetScreenMode, BackToTwentyFiveLines) {
     EXPECT_EQ(xr::state().boxRowOffset, 0);
 }
 
+// After a graph the programs give back the mode in force, passing the shared field
+// itself; the entry resets that field first, which must not change the mode asked for.
+TEST(SetScreenMode, TheSharedModeFieldItselfPutsThatModeBack) {
+    struct Case {
+        i16 mode;
+        std::vector<std::string> arguments;
+        int lines;
+    };
+    const Case cases[] = {{1, {}, 25}, {2, {}, 43}, {3, {}, 50}, {0, {"h"}, 43}, {0, {}, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+        StartOptions options(c.arguments);
+        HeadlessSession session("", 50);
+        auto& s = xr::state();
+        s.chosenModuleId = 4;
+        s.screenLinesMode = c.mode;
+        xr::SetScreenMode(s.screenLinesMode);
+        EXPECT_EQ(s.screenLines, c.lines);
+        EXPECT_EQ(plat::textRows(), c.lines);
+        s.chosenModuleId = 0;
+    }
+}
+
 TEST(SetScreenMode, RefusedSizesFallBackWithTheMonitorMessage) {
     struct Case {
         i16 mode;

@@ -6,6 +6,7 @@
 #include "graphics_canvas.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
+#include "platform/runtime_error.h"
 
 namespace plat {
 
@@ -98,6 +99,9 @@ void drawBox(double x1, double y1, double x2, double y2, int colour, bool filled
     gfx::requireGraphics();
     const PixelPosition a = toPixel(x1, y1), b = toPixel(x2, y2);
     if (filled) {
+        // A corner that is not a number has no pixel: the overflow of the outline's walk.
+        for (double v : {a.x, a.y, b.x, b.y})
+            if (std::isnan(v)) raise(err::Overflow, "graphics coordinate");
         const double top = std::max(std::min(a.y, b.y), -Reach);
         const double bottom = std::min(std::max(a.y, b.y), Reach);
         const double left = std::max(std::min(a.x, b.x), -Reach);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 
 #include "platform/console.h"
@@ -111,6 +112,43 @@ TEST_F(Graphics, FarAwayEndsAreCutWithoutLosingTheStylePhase) {
     plat::clearGraphics();
     plat::drawLine(-1e12, 100, 1e12, 100);
     EXPECT_EQ(pixelCount(), 640);
+}
+
+// A plotted value that is not a number, or beyond any range (a ratio of zeros, an
+// overflow), has no pixel: the call stops at once with the overflow error (6) for the
+// program's trap, as the old screen's did, and what was drawn stays.
+TEST_F(Graphics, CoordinatesThatAreNotNumbersAreAnOverflow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    plat::drawPoint(5, 5);
+    const struct {
+        double x1, y1, x2, y2;
+    } lines[] = {{0, 0, nan, 0},
+                 {nan, nan, 10, 10},
+                 {0, inf, 10, 10},
+                 {-inf, 3, inf, 3},
+                 {inf, inf, inf, inf}};
+    auto overflows = [](auto&& draw) {
+        try {
+            draw();
+        } catch (const plat::RuntimeError& e) {
+            return e.number() == 6;
+        }
+        return false;
+    };
+    for (const auto& l : lines) {
+        EXPECT_TRUE(overflows([&] { plat::drawLine(l.x1, l.y1, l.x2, l.y2); }));
+        EXPECT_TRUE(overflows([&] { plat::drawBox(l.x1, l.y1, l.x2, l.y2); }));
+    }
+    // So is a filled box with a corner that is not a number.
+    EXPECT_TRUE(overflows([&] { plat::drawBox(0, 0, nan, 0, 1, true); }));
+    EXPECT_TRUE(overflows([&] { plat::drawBox(nan, nan, 10, 10, 1, true); }));
+    EXPECT_TRUE(overflows([&] { plat::drawPoint(nan, 3); }));
+    EXPECT_TRUE(overflows([&] { plat::drawCircle(nan, 50, 10); }));
+    EXPECT_TRUE(overflows([&] { plat::drawCircle(100, 50, nan); }));
+    EXPECT_TRUE(overflows([&] { plat::fillRegion(nan, nan); }));
+    EXPECT_TRUE(plat::pixelAt(5, 5));
+    EXPECT_EQ(pixelCount(), 1);
 }
 
 TEST_F(Graphics, WorldWindowPutsTheSmallerYAtTheBottom) {
