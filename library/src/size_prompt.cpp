@@ -70,6 +70,19 @@ void limitMessage(const std::string& text) {
     plat::print(text);
 }
 
+// While it lives, Enter on the grid's last cell shows no end-of-data note, as during
+// the data-file menu's name entry.
+class NoEndOfDataNote {
+  public:
+    NoEndOfDataNote() : saved_(state().fileNameEntryFlag) { state().fileNameEntryFlag = 1; }
+    ~NoEndOfDataNote() { state().fileNameEntryFlag = saved_; }
+    NoEndOfDataNote(const NoEndOfDataNote&) = delete;
+    NoEndOfDataNote& operator=(const NoEndOfDataNote&) = delete;
+
+  private:
+    const i16 saved_;
+};
+
 // Asks one value until it is accepted (true) or the question is left (false).
 bool askValue(SizeValue& v, int index) {
     ModuleSessionState& s = state();
@@ -85,7 +98,13 @@ bool askValue(SizeValue& v, int index) {
         float typed = v.min;
         float code = -99;
         i16 place = 0, prompt = 3;
-        traps::underCannotFixTrap([&] { EditNumberCell(typed, place, prompt, picture, code); });
+        {
+            // The value is no cell of the grid: Enter takes it, and the grid of the last
+            // problem, whose cursor may still stand on its last cell, gives no
+            // end-of-data note or beep.
+            const NoEndOfDataNote outsideTheGrid;
+            traps::underCannotFixTrap([&] { EditNumberCell(typed, place, prompt, picture, code); });
+        }
         if (code == -1) return false;
         const long long n = plat::roundHalfEven(typed);
         if (n < 1) return false;

@@ -108,24 +108,28 @@ class ToggleEditor {
         moveToNextCell();
     }
 
-    // The cell after the one just chosen: to the right, or the start of the next row.
-    // Where that would leave the grid or its window, the cursor moves as Enter moves
-    // it, so the last cell never sends it off the grid. A window size of 0 is one the
-    // model has not set; the grid's own size then limits the move.
+    // The cell after the one just chosen: to the right, or the start of the next row
+    // from the grid's last column. Where that would leave the grid or its window, the
+    // cursor moves as Enter moves it, so it never stands off the grid or off the window.
+    // A window size of 0 is one the model has not set; the grid's own size then limits
+    // the move.
     void moveToNextCell() {
         const float row = s_.currentRow;
         const float column = s_.currentColumn;
-        const bool nextColumnShown = s_.lastColumnShown <= 0 || column + 1 <= s_.lastColumnShown;
-        if (column < s_.lastGridColumn && s_.leftColumnIndex + column + 1 <= s_.lastGridColumn &&
-            nextColumnShown) {
-            s_.currentColumn = column + 1;
-            return;
-        }
-        const bool nextRowShown = s_.lastRowShown <= 0 || row + 1 <= s_.lastRowShown;
-        if (row + 1 <= 0 || (s_.topRowIndex + row + 1 <= s_.lastGridRow && nextRowShown)) {
-            s_.currentColumn = 1;
-            s_.currentRow = row + 1;
-            return;
+        if (column < s_.lastGridColumn) {
+            const bool nextColumnShown =
+                s_.lastColumnShown <= 0 || column + 1 <= s_.lastColumnShown;
+            if (s_.leftColumnIndex + column + 1 <= s_.lastGridColumn && nextColumnShown) {
+                s_.currentColumn = column + 1;
+                return;
+            }
+        } else {
+            const bool nextRowShown = s_.lastRowShown <= 0 || row + 1 <= s_.lastRowShown;
+            if (row + 1 <= 0 || (s_.topRowIndex + row + 1 <= s_.lastGridRow && nextRowShown)) {
+                s_.currentColumn = 1;
+                s_.currentRow = row + 1;
+                return;
+            }
         }
         std::string enter = plat::KeyEnter;
         i16 mode = 0;

@@ -447,6 +447,40 @@ TEST(ShowToggleMenu, AMenuPickOnTheLastCellMovesAsEnterDoes) {
     EXPECT_EQ(HeadlessSession::text(12, 26, 33), "Alpha   ");
 }
 
+TEST(ShowToggleMenu, AMenuPickAtTheWindowsRightEdgeMovesAsEnterDoes) {
+    // Twenty columns, eight in the window: the cell to the right of window column 8 is
+    // off the window, so the cursor goes on as Enter takes it (the window moves by one
+    // column, or back to the start of the next row at the grid's last column), never
+    // to a column outside the window.
+    const struct {
+        const char* what;
+        int column, left;
+        float rowAfter, columnAfter;
+        int leftAfter;
+    } cases[] = {
+        {"window edge", 8, 0, 1, 8, 1},
+        {"inside the window", 5, 3, 1, 6, 3},
+        {"last grid column of a scrolled window", 8, 12, 2, 1, 0},
+    };
+    for (const auto& c : cases) {
+        HeadlessSession session("{Enter}b");
+        prepareDataScreen();
+        auto& s = xr::state();
+        s.lastGridColumn = 20;
+        s.lastColumnShown = 8;
+        s.currentRow = 1;
+        s.currentColumn = static_cast<float>(c.column);
+        s.leftColumnIndex = static_cast<i16>(c.left);
+        ToggleCell cell;
+        cell.run();
+        ASSERT_TRUE(cell.ended) << c.what;
+        EXPECT_EQ(cell.choice, -2) << c.what;
+        EXPECT_EQ(s.currentRow, c.rowAfter) << c.what;
+        EXPECT_EQ(s.currentColumn, c.columnAfter) << c.what;
+        EXPECT_EQ(s.leftColumnIndex, c.leftAfter) << c.what;
+    }
+}
+
 TEST(ShowToggleMenu, KeyOneOpensTheMenuWithoutAKeyPress) {
     HeadlessSession session("g");
     prepareDataScreen();

@@ -588,12 +588,24 @@ TEST(DataGridSession, TheGridAfterInsertionsAndDeletions) {
 }
 
 // Random keys (a fixed seed) on a tall screen: before every edit the grid's counts and
-// bounds are in step and within the limits, the cursor is on the grid, and the screen
-// between the window and the message line is blank (no box or menu left behind).
+// bounds are in step and within the limits, the cursor is on the grid, the screen
+// between the window and the message line is blank (no box or menu left behind), and
+// the frame the model draws in columns 1 and 80 is whole (no scroll or box reached it).
 struct CheckedGrid : SessionGrid {
     using SessionGrid::SessionGrid;
     int edits = 0;
     std::string fault;
+    void drawScreen() override {
+        SessionGrid::drawScreen();
+        const auto& s = fr::S();
+        plat::color(7, 1);
+        for (int r = 1; r <= s.screenLines - 4; ++r) {
+            plat::locate(r, 1);
+            plat::print("\xBA");
+            plat::locate(r, 80);
+            plat::print("\xBA");
+        }
+    }
     float editCell(int row, int column) override {
         ++edits;
         const auto& s = fr::S();
@@ -610,7 +622,12 @@ struct CheckedGrid : SessionGrid {
             fail("top " + std::to_string(s.topRowIndex));
         if (s.screenLines != 43 || plat::textRows() != 43) fail("screen size");
         for (int r = s.firstDataRow + s.lastRowShown + 1; r <= s.screenLines - 4; ++r)
-            if (!HeadlessSession::row(r).empty()) fail("row " + std::to_string(r) + " not blank");
+            if (HeadlessSession::text(r, 2, 79) != std::string(78, ' '))
+                fail("row " + std::to_string(r) + " not blank");
+        for (int r = 1; r <= s.screenLines - 4; ++r)
+            if (HeadlessSession::text(r, 1, 1) != "\u2551" ||
+                HeadlessSession::text(r, 80, 80) != "\u2551")
+                fail("frame broken on row " + std::to_string(r));
         return SessionGrid::editCell(row, column);
     }
 };

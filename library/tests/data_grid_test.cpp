@@ -2,6 +2,8 @@
 // driven through the library's editors and command line.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "headless_session.h"
 #include "library_interface.h"
 #include "platform/numbers.h"
@@ -197,6 +199,86 @@ TEST(DataGridLoop, CommandsGoToTheModelAndNewEndsTheLoop) {
     TestGrid grid;
     EXPECT_EQ(fr::runCellLoop(grid), fr::CommandOutcome::NewProblem);
     EXPECT_EQ(grid.commands, (std::vector<int>{1, 9, 10, 2}));
+}
+
+// A grid whose second column is a choice from a list (the table holds its index) and
+// whose third column may not be changed.
+struct MixedGrid : TestGrid {
+    xr::TextArray choices{"", "Alpha method, a name long enough to reach over the grid",
+                          "Beta method", "Gamma method"};
+    std::string fixed = "fixed";
+    MixedGrid() {
+        for (int r = 1; r <= rows; ++r) table(r, 2) = 1;
+    }
+    void drawRow(int windowRow) override {
+        ++rowDraws;
+        const int r = fr::S().topRowIndex + windowRow;
+        const auto index = static_cast<std::size_t>(table(r, 2));
+        std::string line = plat::formatUsingText("\\      \\", rowLabels[r]) +
+                           plat::formatUsing("#######", table(r, 1)) + " " +
+                           plat::formatUsingText("\\     \\", choices[index]) + " " +
+                           plat::formatUsingText("\\      \\", fixed);
+        plat::color(7, 1);
+        plat::locate(fr::screenRowOf(fr::S().firstDataRow, fr::S().rowSpacing, windowRow), 2);
+        plat::print(line);
+    }
+    float editCell(int row, int column) override {
+        if (column == 2) {
+            i16 choice = static_cast<i16>(table(row, 2));
+            bool boxUsed = false;
+            const float key = fr::editToggleCell(choices, choice, 6, "\\     \\", boxUsed);
+            table(row, 2) = choice;
+            if (boxUsed) drawScreen(); // the box covered the grid
+            return key;
+        }
+        if (column == 3) return fr::showLockedCell(fixed);
+        return TestGrid::editCell(row, column);
+    }
+};
+
+TEST(DataGridLoop, AToggledCellsBoxMenuMakesTheModelDrawTheGridAgain) {
+    // Enter opens the list as a box over the grid; b picks the second choice, the cursor
+    // goes on to the locked cell, and the grid is whole again. The locked cell refuses
+    // letters with its message and lets the cursor move on.
+    HeadlessSession session("{Right}{Enter}{Snap}b{Snap}x{Snap}{Down}{Space}{Snap}{F4}");
+    prepare();
+    xr::state().cellPrompt[2] = "This entry can not be changed";
+    xr::state().cellPrompt[6] = "4the method";
+    MixedGrid grid;
+    EXPECT_EQ(fr::runCellLoop(grid), fr::CommandOutcome::Leave);
+    EXPECT_EQ(grid.table(1, 2), 2.0f);
+    EXPECT_EQ(grid.table(2, 2), 1.0f);
+    EXPECT_EQ(grid.screens, 2);
+
+    std::vector<std::vector<std::string>> shots(1);
+    std::istringstream in(session.snapshots());
+    for (std::string line; std::getline(in, line);) {
+        if (line == "\f")
+            shots.emplace_back();
+        else
+            shots.back().push_back(line);
+    }
+    shots.pop_back();
+    ASSERT_EQ(shots.size(), 4u);
+    const std::string row1 = " item1         0 Beta me fixed";
+    const std::string row2 = " item2         0 Alpha m fixed";
+    // The box menu at the right over rows 3 to 10.
+    EXPECT_NE(shots[0][2].find("Toggle Menu"), std::string::npos);
+    EXPECT_EQ(shots[0][24], "");
+    // After the pick: the grid drawn again, the cursor on the locked cell.
+    EXPECT_EQ(shots[1][6], row1);
+    EXPECT_EQ(shots[1][7], row2);
+    EXPECT_EQ(shots[1][2], "");
+    EXPECT_EQ(shots[1][24], "This entry can not be changed");
+    EXPECT_EQ(shots[2][21],
+              " This entry may not be changed - use keypad (arrows, etc.) or Function keys");
+    EXPECT_EQ(shots[2][6], row1);
+    // Down to the locked cell of row 2; the space bar there is refused too.
+    EXPECT_EQ(shots[3][7], row2);
+    EXPECT_EQ(shots[3][21],
+              " This entry may not be changed - use keypad (arrows, etc.) or Function keys");
+    EXPECT_EQ(session.bells(), 2);
+    EXPECT_EQ(grid.fixed, "fixed");
 }
 
 } // namespace

@@ -90,6 +90,8 @@ const GridSize Tall{30, 5, 15, 8};
 const GridSize Small{5, 5, 15, 8};
 // 10 rows that fit, 20 columns in a window of 8, the row labels editable.
 const GridSize Wide{10, 20, 15, 8, 1, 0};
+// 30 rows in a window of 15, 20 columns in a window of 8.
+const GridSize TallAndWide{30, 20, 15, 8};
 // Header rows down to -2 above the data.
 const GridSize Headed{30, 5, 15, 8, -2, 1};
 
@@ -192,6 +194,25 @@ TEST(DataScreenCommands, MovementTable) {
          "0123456789.",
          1},
         {"enter down scrolls", Tall, {15, 2, 0, 0}, Enter, {15, 2, 1, 0}, 0, 0, "0123456789.", 1},
+        // The next row (or column) starts at the grid's first column (or row), whatever
+        // the window had scrolled to.
+        {"enter at the end of a scrolled row on the window's last row",
+         TallAndWide,
+         {15, 8, 3, 12},
+         Enter,
+         {15, 1, 4, 0},
+         0,
+         0},
+        {"enter down at the foot of a column scrolled both ways",
+         TallAndWide,
+         {15, 8, 15, 2},
+         Enter,
+         {1, 8, 0, 3},
+         0,
+         0,
+         "0123456789.",
+         1},
+        {"up from below the data, as after deletions", Small, {7, 2, 0, 0}, Up, {6, 2, 0, 0}, 0, 0},
         {"unknown key", Small, {2, 2, 0, 0}, "x", {2, 2, 0, 0}, 0, 2},
         {"unknown extended key", Small, {2, 2, 0, 0}, extendedKey(30), {2, 2, 0, 0}, 0, 2},
         {"a scan code alone acts as its key",

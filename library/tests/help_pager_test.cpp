@@ -270,4 +270,34 @@ TEST_F(HelpPagerPrint, PPrintsTheInsideOfTheBoxOnTheScreen) {
     EXPECT_EQ(rows[24], HintLine);
 }
 
+TEST_F(HelpPagerPrint, AHaltedPrintDrawsTheShownPageAgain) {
+    // Esc while the box is copied halts the print; the page that was on the screen is
+    // drawn again with the key lines: the caller's page before any built-in page, the
+    // built-in page after one.
+    const struct {
+        const char* keys;
+        int row; // a row of the page, 1-based
+        std::string text;
+    } cases[] = {
+        {"p{Poll}{Esc}{Snap}{Esc}", 21, "\u2551 first line \u2551"},
+        {"mp{Poll}{Esc}{Snap}{Esc}", 10,
+         "  \u2551 \u2191 - move one cell up" + std::string(47, ' ') + "\u2551"},
+    };
+    for (const auto& c : cases) {
+        HeadlessSession session(c.keys);
+        prepare();
+        xr::state().printFileName = (folder_ / "help.prn").string();
+        fillHelp({"first line", "second"});
+        show(2);
+        const auto rows = snapshots(session.snapshots()).at(0);
+        EXPECT_NE(rows[static_cast<std::size_t>(c.row - 1)].find(c.text), std::string::npos)
+            << c.keys << "\n"
+            << rows[static_cast<std::size_t>(c.row - 1)];
+        EXPECT_EQ(rows[23], KeyLine) << c.keys;
+        EXPECT_EQ(rows[24], HintLine) << c.keys;
+        // The print was halted before the box's second line.
+        EXPECT_EQ(read(folder_ / "help.prn").find("second"), std::string::npos) << c.keys;
+    }
+}
+
 } // namespace

@@ -139,6 +139,80 @@ TEST(SizePrompt, ANounEndingInABackslashIsItsOwnLabel) {
     EXPECT_EQ(snapRows(session.snapshots(), 0)[1].substr(0, 23), " Sample size(n) (2-200)");
 }
 
+TEST(SizePrompt, ValuesAboveTheMaximumAreRefusedByTheFieldEditor) {
+    // A maximum of 120 takes the picture "####": 1 and 5 are accepted, the 0 would make
+    // 150 and is refused with the field editor's message; Enter takes 15.
+    HeadlessSession session("150{Snap}{Enter}");
+    prepare();
+    Question q;
+    q.max1 = 120;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(q.value1, 15);
+    EXPECT_EQ(session.bells(), 1);
+    const auto rows = snapRows(session.snapshots(), 0);
+    EXPECT_EQ(rows[21], " The maximum allowable number is  120");
+    EXPECT_EQ(rows[1], " Number of jobs (1-120)   15"); // the echo: 2 + 1 blanks, 15
+    EXPECT_EQ(rows[24], "Enter an integer between 1 and  120");
+}
+
+TEST(SizePrompt, PictureWidthFollowsTheMaximum) {
+    // The minimum is shown in the picture's width right behind the label: two columns
+    // for a maximum up to 99, four above.
+    const struct {
+        const char* noun;
+        i16 min, max;
+        const char* line;
+    } cases[] = {
+        {"job", 1, 99, " Number of jobs (1-99)  1"},
+        {"job", 1, 100, " Number of jobs (1-100)    1"},
+        {"Sample size(n)\\", 2, 99, " Sample size(n) (2-99)  2"},
+        {"Sample size(n)\\", 2, 200, " Sample size(n) (2-200)    2"},
+    };
+    for (const auto& c : cases) {
+        HeadlessSession session("{Snap}{Esc}");
+        prepare();
+        Question q;
+        q.noun1 = c.noun;
+        q.min1 = c.min;
+        q.max1 = c.max;
+        EXPECT_EQ(q.ask(), 0) << c.noun << c.max;
+        EXPECT_EQ(snapRows(session.snapshots(), 0)[1], c.line) << c.noun << c.max;
+    }
+}
+
+TEST(SizePrompt, ABareSecondNounEndsAtColumn72) {
+    HeadlessSession session("");
+    prepare();
+    Question q;
+    q.count = 2;
+    q.noun2 = "Lot size\\";
+    q.min2 = 1;
+    q.max2 = 9;
+    q.value2 = 4;
+    q.status = 1;
+    EXPECT_EQ(q.ask(), -1);
+    // "Lot size (1-9)" is 14 columns: 59 to 72; the value at 74.
+    EXPECT_EQ(HeadlessSession::text(2, 59, 75), "Lot size (1-9)  4");
+    EXPECT_EQ(HeadlessSession::text(2, 41, 58), std::string(18, ' '));
+}
+
+TEST(SizePrompt, StatusMinus2AsksWithoutClearing) {
+    HeadlessSession session("{Snap}4{Enter}");
+    prepare();
+    for (int r = 1; r <= 25; ++r) {
+        plat::locate(r, 1);
+        plat::print(std::string(80, '.'));
+    }
+    Question q;
+    q.status = -2;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(q.value1, 4);
+    const auto rows = snapRows(session.snapshots(), 0);
+    EXPECT_EQ(rows[4], std::string(80, '.')); // the data area is left as it was
+    EXPECT_EQ(rows[21], std::string(80, '.'));
+    EXPECT_EQ(rows[24], "Enter an integer between 1 and  99");
+}
+
 TEST(SizePrompt, DisplayStatusWritesTheLineWithoutAKey) {
     HeadlessSession session("");
     prepare();
@@ -166,6 +240,34 @@ TEST(SizePrompt, AskingClearsTheDataAreaAndTheBottomRows) {
     EXPECT_EQ(rows[4], "." + std::string(78, ' ') + "."); // rows 5 to 22 blanked
     EXPECT_EQ(rows[21], "." + std::string(78, ' ') + ".");
     EXPECT_EQ(rows[23], std::string(79, ' ') + "."); // the command-bar row
+}
+
+TEST(SizePrompt, EnterGivesNoEndOfDataNoteFromTheLastProblemsGrid) {
+    // The cursor of the last problem's grid still stands on its last cell: Enter on the
+    // first value takes it and asks the second, with no note and no beep.
+    HeadlessSession session("4{Enter}{Snap}2{Enter}");
+    prepare();
+    auto& s = xr::state();
+    s.firstDataRow = 6;
+    s.rowSpacing = 1;
+    s.lastGridRow = 5;
+    s.lastGridColumn = 3;
+    s.rowsPerScreen = 15;
+    s.columnsPerScreen = 8;
+    s.homeRow = 1;
+    s.homeColumn = 1;
+    s.currentRow = 5;
+    s.currentColumn = 3;
+    Question q;
+    q.count = 2;
+    EXPECT_EQ(q.ask(), -1);
+    EXPECT_EQ(q.value1, 4);
+    EXPECT_EQ(q.value2, 2);
+    EXPECT_EQ(session.bells(), 0);
+    const auto asked = snapRows(session.snapshots(), 0);
+    EXPECT_EQ(asked[21], "");
+    EXPECT_EQ(asked[24], "Enter an integer between 1 and  2");
+    EXPECT_EQ(s.fileNameEntryFlag, 0);
 }
 
 } // namespace
