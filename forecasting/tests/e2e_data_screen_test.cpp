@@ -22,20 +22,10 @@ fs::path program() {
     return fs::path(dir ? dir : XR_BIN_DIR) / "xrvud2";
 }
 
-using Screen = std::vector<std::string>;
+using xr::testing::Screen;
 
 std::vector<Screen> screens(const std::string& snapshots) {
-    std::vector<Screen> all(1);
-    std::istringstream in(snapshots);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line == "\f")
-            all.emplace_back();
-        else
-            all.back().push_back(line);
-    }
-    all.pop_back();
-    return all;
+    return xr::testing::splitSnapshots(snapshots);
 }
 
 std::string rowWith(const Screen& screen, const std::string& text) {

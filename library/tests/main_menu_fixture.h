@@ -7,6 +7,7 @@
 
 #include "headless_session.h"
 #include "platform/runtime_error.h"
+#include "scoped_setting.h"
 #include "xrrunlib/entries.h"
 
 namespace xr::testing {
@@ -83,27 +84,5 @@ inline bool modelScreensBuilt() {
         ShowScreen(code, a, b);
     });
 }
-
-// Sets an environment setting for one test and puts the old value back afterwards.
-class ScopedSetting {
-  public:
-    ScopedSetting(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedSetting() {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-  private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 } // namespace xr::testing

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "snapshots.h"
+
 namespace xr::testing {
 
 struct ProgramRun {

@@ -8,6 +8,8 @@
 
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "scoped_setting.h"
+#include "snapshots.h"
 
 namespace xr::testing {
 
@@ -27,28 +29,6 @@ class StartOptions {
     ~StartOptions() { setStartOptions({}); }
     StartOptions(const StartOptions&) = delete;
     StartOptions& operator=(const StartOptions&) = delete;
-};
-
-// An environment setting for the test's life.
-class ScopedSetting {
-  public:
-    ScopedSetting(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedSetting() {
-        if (hadOld_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-  private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
 };
 
 // A fresh empty folder as the working folder, removed afterwards.
@@ -73,23 +53,6 @@ class TempWorkingFolder {
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };
-
-// The snapshots of a session, each as its rows.
-inline std::vector<std::vector<std::string>> splitSnapshots(const std::string& text) {
-    std::vector<std::vector<std::string>> screens(1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::string line = text.substr(start, end - start);
-        start = end == std::string::npos ? text.size() : end + 1;
-        if (line == "\f")
-            screens.emplace_back();
-        else
-            screens.back().push_back(line);
-    }
-    screens.pop_back();
-    return screens;
-}
 
 // The text of the screen as it stands from (row, column), as long as `expected`
 // (code-page-437 bytes compared one cell each).
