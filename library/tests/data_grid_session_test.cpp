@@ -13,6 +13,7 @@
 #include "library_interface.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "snapshots.h"
 #include "xrframe/data_grid.h"
 
 namespace {
@@ -122,19 +123,7 @@ struct SessionGrid : fr::GridModel {
 
 // The screens the script's {Snap}s took, each as its rows (index 0 is screen row 1).
 std::vector<std::vector<std::string>> screensOf(const std::string& snaps) {
-    std::vector<std::vector<std::string>> out(1);
-    std::size_t start = 0;
-    while (start < snaps.size()) {
-        const std::size_t end = snaps.find('\n', start);
-        const std::string line = snaps.substr(start, end - start);
-        start = end + 1;
-        if (line == "\f")
-            out.emplace_back();
-        else
-            out.back().push_back(line);
-    }
-    out.pop_back();
-    return out;
+    return xr::testing::splitSnapshots(snaps);
 }
 
 void prepare(i16 screenMode) {

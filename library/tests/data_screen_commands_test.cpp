@@ -3,6 +3,7 @@
 
 #include "headless_session.h"
 #include "platform/keyboard.h"
+#include "snapshots.h"
 
 namespace {
 
@@ -357,21 +358,10 @@ const std::string LetterBar =
     "   Help    New     Load    Main    Util    Quit    Save    Prnt     Run     Esc ";
 
 std::vector<std::string> snapRows(const std::string& snaps, int which = 0) {
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    int index = 0;
-    while (start < snaps.size()) {
-        const std::size_t end = snaps.find('\n', start);
-        const std::string line = snaps.substr(start, end - start);
-        start = end + 1;
-        if (line == "\f") {
-            if (index++ == which) break;
-            rows.clear();
-            continue;
-        }
-        rows.push_back(line);
-    }
-    return rows;
+    const auto screens = xr::testing::splitSnapshots(snaps);
+    return which >= 0 && which < static_cast<int>(screens.size())
+               ? screens[static_cast<std::size_t>(which)]
+               : std::vector<std::string>{};
 }
 
 void prepareSubmenu(int kind) {

@@ -9,6 +9,7 @@
 #include "data_help_pages.h"
 #include "headless_session.h"
 #include "platform/keyboard.h"
+#include "snapshots.h"
 
 namespace {
 
@@ -28,19 +29,7 @@ void prepare() {
 }
 
 std::vector<std::vector<std::string>> snapshots(const std::string& snaps) {
-    std::vector<std::vector<std::string>> all(1);
-    std::size_t start = 0;
-    while (start < snaps.size()) {
-        const std::size_t end = snaps.find('\n', start);
-        const std::string line = snaps.substr(start, end - start);
-        start = end + 1;
-        if (line == "\f")
-            all.emplace_back();
-        else
-            all.back().push_back(line);
-    }
-    all.pop_back();
-    return all;
+    return xr::testing::splitSnapshots(snaps);
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main_menu_fixture.h"
+#include "snapshots.h"
 
 namespace {
 
@@ -22,16 +23,8 @@ void prepare(int menuPosition = 3) {
 
 // Rows of the first snapshot taken.
 std::vector<std::string> snapRows(const std::string& snaps) {
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    while (start < snaps.size()) {
-        const std::size_t end = snaps.find('\n', start);
-        const std::string line = snaps.substr(start, end - start);
-        if (line == "\f") break;
-        rows.push_back(line);
-        start = end + 1;
-    }
-    return rows;
+    const auto screens = xr::testing::splitSnapshots(snaps);
+    return screens.empty() ? std::vector<std::string>{} : screens.front();
 }
 
 std::string pad(int column) {

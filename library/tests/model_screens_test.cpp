@@ -11,6 +11,7 @@
 #include "headless_session.h"
 #include "platform/graphics.h"
 #include "platform/runtime_error.h"
+#include "snapshots.h"
 
 namespace {
 
@@ -92,16 +93,7 @@ const plat::Cell& cell(int row, int column) {
 
 // Snapshots split into their rows.
 std::vector<std::vector<std::string>> snapshotRows(const std::string& snaps) {
-    std::vector<std::vector<std::string>> all(1);
-    std::istringstream in(snaps);
-    for (std::string line; std::getline(in, line);) {
-        if (line == "\f")
-            all.emplace_back();
-        else
-            all.back().push_back(line);
-    }
-    all.pop_back();
-    return all;
+    return xr::testing::splitSnapshots(snaps);
 }
 
 TEST(FunctionKeyBarTexts, ChosenByTheDisplaySwitch) {

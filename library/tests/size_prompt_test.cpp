@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_session.h"
+#include "snapshots.h"
 
 namespace {
 
@@ -37,21 +38,10 @@ struct Question {
 };
 
 std::vector<std::string> snapRows(const std::string& snaps, int which) {
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    int index = 0;
-    while (start < snaps.size()) {
-        const std::size_t end = snaps.find('\n', start);
-        const std::string line = snaps.substr(start, end - start);
-        start = end + 1;
-        if (line == "\f") {
-            if (index++ == which) return rows;
-            rows.clear();
-            continue;
-        }
-        rows.push_back(line);
-    }
-    return {};
+    const auto screens = xr::testing::splitSnapshots(snaps);
+    return which >= 0 && which < static_cast<int>(screens.size())
+               ? screens[static_cast<std::size_t>(which)]
+               : std::vector<std::string>{};
 }
 
 TEST(SizePrompt, TwoValuesAskedInTurn) {
