@@ -19,12 +19,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../../platform/tests/shell_commands.h"
 #include "program_run.h"
 #include "start_up_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using xr::testing::commandWorks;
+using xr::testing::runCommand;
+using xr::testing::shellQuote;
+using xr::testing::trimRight;
 
 constexpr int Rows = 25;
 constexpr const char* Clock = "2024-03-05T14:07:00";
@@ -33,32 +38,6 @@ constexpr const char* ReadyLine = "xr-terminal-test ready";
 fs::path binFolder() {
     if (const char* dir = std::getenv("XR_BIN_DIR")) return dir;
     return XR_BIN_DIR;
-}
-
-std::string shellQuote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string runCommand(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
-bool commandWorks(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string trimRight(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
 }
 
 // Polls until `condition` holds, for at most ten seconds.

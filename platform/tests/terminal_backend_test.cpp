@@ -15,37 +15,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "shell_commands.h"
 #include "terminal_backend.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string shellQuote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string runCommand(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
-std::string trimRight(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-}
-
-bool commandWorks(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
+using xr::testing::commandWorks;
+using xr::testing::runCommand;
+using xr::testing::shellQuote;
+using xr::testing::trimRight;
 
 // One tmux server of its own (its own socket), with the probe in a session "probe".
 class TmuxProbe {
