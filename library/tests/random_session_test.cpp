@@ -56,4 +56,28 @@ TEST(RandomSession, NoKeySequenceEndsAProgramByAFault) {
     }
 }
 
+TEST(RandomSession, RandomKeysFromTheMainMenuOfEveryProgram) {
+    // From the main menu the keys choose modules, so the runs switch between the
+    // programs and hand the state over again and again.
+    const char* programs[] = {"xrvud2", "xrvudlp", "xrvud4", "xrvud5", "xrvud6", "xrvud7",
+                              "xrvud8", "xrvud9",  "xrvud3", "xrvudq", "xrvudqc"};
+    unsigned seed = 100;
+    for (const char* name : programs) {
+        const fs::path program = fs::path(XR_BIN_DIR) / name;
+        if (!fs::exists(program)) GTEST_SKIP() << name << " is not built";
+        for (int run = 0; run < 4; ++run, ++seed) {
+            TempFolder folder("random-menu-" + std::to_string(seed));
+            const auto result =
+                runProgramHeadless(program, "X1" + randomKeys(seed, 800), folder.path(),
+                                   {{"PATH", XR_BIN_DIR},
+                                    {"SHELL", "/bin/true"},
+                                    {"XRVUD_PRINTER", (folder.path() / "printed.txt").string()}});
+            EXPECT_TRUE(result.status == 0 || result.status == 3)
+                << name << " seed " << seed << " ended with status " << result.status << "\n"
+                << result.errors;
+            EXPECT_EQ(result.errors.find("Sanitizer"), std::string::npos) << result.errors;
+        }
+    }
+}
+
 } // namespace
