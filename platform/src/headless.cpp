@@ -53,6 +53,21 @@ int parseNumber(const std::string& text, const std::string& item) {
     return n;
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes that starts at `at`,
+// or 1 (a byte that starts none is a key of its own, as older scripts have it).
+std::size_t utf8Length(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = (lead >> 5) == 6    ? 2
+                               : (lead >> 4) == 14 ? 3
+                               : (lead >> 3) == 30 ? 4
+                                                   : 1;
+    if (length == 1 || at + length > text.size()) return 1;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(at + k) & 0xC0) != 0x80) return 1;
+    return length;
+}
+
 } // namespace
 
 std::vector<ScriptItem> parseKeyScript(const std::string& script) {
@@ -61,6 +76,17 @@ std::vector<ScriptItem> parseKeyScript(const std::string& script) {
         const char c = script[i];
         if (c == '\r' || c == '\n') {
             ++i;
+            continue;
+        }
+        if (const std::size_t length = utf8Length(script, i); length > 1) {
+            // A character typed as UTF-8 is one key, its code-page-437 code, as a
+            // terminal reads it.
+            const std::string code = utf8ToCp437(script.substr(i, length));
+            if (code.size() != 1 || code == "?")
+                throw std::invalid_argument("key script character \"" + script.substr(i, length) +
+                                            "\" has no key");
+            items.push_back({ScriptItem::Key, code, i + length});
+            i += length;
             continue;
         }
         if (c != '{') {

@@ -30,6 +30,11 @@ TEST(KeyScript, ItemsAndTheirKeys) {
         {"{0:59}{0:83}", {keyOf(59), keyOf(83)}},
         {"{#65}{#27}{#0}", {"A", "\x1b", std::string(1, '\0')}},
         {"{{x", {"{", "x"}},
+        // A character written as UTF-8 is one key of code page 437, as a terminal types
+        // it; a stray byte stays a key of its own.
+        {"\xC3\xBC\xC2\xBDx", {"\x81", "\xAB", "x"}},
+        {"\xE2\x95\x9D", {"\xBC"}},
+        {"\xBC", {"\xBC"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> keys;
@@ -39,7 +44,8 @@ TEST(KeyScript, ItemsAndTheirKeys) {
 }
 
 TEST(KeyScript, BadItemsAreRefusedByName) {
-    for (const char* bad : {"{Nope}", "{0:}", "{0:999}", "{#300}", "{#x}", "abc{Enter"}) {
+    for (const char* bad : {"{Nope}", "{0:}", "{0:999}", "{#300}", "{#x}", "abc{Enter",
+                            "\xE2\x82\xAC" /* no such character in code page 437 */}) {
         EXPECT_THROW(plat::parseKeyScript(bad), std::invalid_argument) << bad;
     }
 }
