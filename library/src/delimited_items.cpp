@@ -1,5 +1,6 @@
 #include "delimited_items.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -44,6 +45,8 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     if (const auto eof = bytes.find('\x1a'); eof != std::string_view::npos)
         bytes = bytes.substr(0, eof);
     std::vector<std::string> lines;
+    // A problem file at the largest size has tens of thousands of lines: size them once.
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -58,6 +61,10 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 
 std::vector<Item> itemsOf(const std::vector<std::string>& lines) {
     std::vector<Item> items;
+    std::size_t expected = lines.size();
+    for (const std::string& line : lines)
+        expected += static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+    items.reserve(expected);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         const int lineNumber = static_cast<int>(n + 1);
