@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when any is missing.
-# Sourced by ./go and ./test; safe to run again.
+# Run by ./go and ./test; safe to run again.
 set -e
 packages="cmake g++ make pkg-config libncurses-dev ncurses-term libgtest-dev libgmock-dev \
 libbenchmark-dev tmux clang libclang-rt-dev"
