@@ -36,11 +36,6 @@ constexpr i16 Save = 1, Load = 2, Delete = 3;
 constexpr i16 DamagedFileBox = -120;
 constexpr float CurrentVersion = 3.31f;
 
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool hasDrive(const std::string& name) {
     return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
 }
@@ -128,7 +123,7 @@ std::string pathText(const std::string& dataPath) {
     std::string rest = dataPath.substr(2);
     std::replace(rest.begin(), rest.end(), '/', '\\');
     if (rest.empty() || rest.front() != '\\') rest.insert(rest.begin(), '\\');
-    return upper(dataPath.substr(0, 2)) + rest;
+    return upperCase(dataPath.substr(0, 2)) + rest;
 }
 
 bool driveReadable(const std::string& dataPath) {
@@ -144,7 +139,7 @@ bool driveReadable(const std::string& dataPath) {
 std::vector<int> moduleIdsOf(const std::string& code) {
     std::vector<int> ids;
     for (const ModuleTitleEntry& entry : moduleTitleData)
-        if (upper(std::string(entry.title).substr(0, 3)) == code) ids.push_back(entry.id);
+        if (upperCase(std::string(entry.title).substr(0, 3)) == code) ids.push_back(entry.id);
     return ids;
 }
 
@@ -357,7 +352,7 @@ class FileMenu {
 
     // The replace and delete question: true for Y, y or Enter, false for N or n.
     bool confirm(const std::string& verb) {
-        std::string question = (verb + upper(s_.dataFileName) + "? (Y,N)").substr(0, 65);
+        std::string question = (verb + upperCase(s_.dataFileName) + "? (Y,N)").substr(0, 65);
         const int row = cint(s_.cellScreenRow + 1);
         for (;;) {
             plat::color(s_.colorInstructions, s_.colorMenuBackground);

@@ -1,6 +1,5 @@
 // The data screen's submenu on the command bar: a highlighted letter picks a command,
 // Ins or Del asks for a row or column edit, Esc goes back to the cell.
-#include <cctype>
 #include <string>
 
 #include "data_screen_submenu.h"
@@ -51,11 +50,6 @@ void clearMessageArea(int column, int foreground) {
     printAt(S().screenLines - 3, column, std::string(70, ' '));
 }
 
-std::string upper(std::string key) {
-    for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return key;
-}
-
 void notAvailable(const std::string& key) {
     PlayAlertSound();
     plat::color(S().colorInstructions, S().colorMenuBackground);
@@ -83,7 +77,7 @@ float askRowOrColumn(bool insert) {
     for (;;) {
         std::string key;
         WaitForKey(key);
-        const std::string k = upper(key);
+        const std::string k = upperCase(key);
         if (k == "R") return insert ? 11 : 12;
         if (k == "C") return insert ? 13 : 14;
         if (k == "\x1b") {
@@ -125,7 +119,7 @@ float runDataScreenSubmenu() {
     for (;;) {
         std::string key;
         WaitForKey(key);
-        key = upper(key);
+        key = upperCase(key);
         clearMessageArea(3, s.colorInstructions);
         if (key.size() == 1) {
             const auto position = CommandLetters.find(key[0]);

@@ -1,7 +1,6 @@
 // The table of the modules' programs.
-#include <cctype>
-
 #include "module_tables.h"
+#include "screen_text.h"
 #include "start_data.h"
 
 namespace xr::modules {
@@ -26,9 +25,7 @@ constexpr ProgramOfModule modulePrograms[] = {
 } // namespace
 
 std::string codeOf(const std::string& title) {
-    std::string code = title.substr(0, 3);
-    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return code;
+    return upperCase(title.substr(0, 3));
 }
 
 int moduleAt(int position, int edition) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small steps of drawing text that every screen of the library takes.
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "platform/numbers.h"
@@ -31,6 +32,12 @@ inline std::string padded(std::string text, std::size_t width) {
 // CINT for screen arithmetic: the nearest whole number, halves to even.
 inline int cint(double v) {
     return static_cast<int>(plat::roundHalfEven(v));
+}
+
+// The text in capitals, byte by byte, as names and keys are compared.
+inline std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 } // namespace xr
