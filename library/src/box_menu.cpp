@@ -66,19 +66,14 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
     if (n < 1 || columns == 0) return;
     if (columns > 0) {
         plat::color(s.colorInstructions, 0);
-        for (int row : {s.screenLines - 1, static_cast<int>(s.screenLines)}) {
-            plat::locate(row, 1);
-            plat::print(std::string(80, ' '));
-        }
+        for (int row : {s.screenLines - 1, static_cast<int>(s.screenLines)})
+            printAt(row, 1, std::string(80, ' '));
     } else {
         columns = static_cast<i16>(-columns);
     }
     const BoxMenuLayout m = layoutBoxMenu(items, top, left, bottom, right, columns);
 
-    std::string upper;
-    for (char c : m.letters)
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    s.legalKeys = m.letters + upper;
+    s.legalKeys = m.letters + upperCase(m.letters);
 
     i16 shadow = 1, fg = s.colorBoxes, bg = s.colorMenuBackground;
     DrawFrame(shadow, top, left, bottom, right, fg, bg);
@@ -113,19 +108,12 @@ void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i1
     if (m.innerWidth > static_cast<int>(line1.size()) &&
         m.innerWidth > static_cast<int>(line2.size())) {
         plat::color(s.colorInstructions, s.colorMenuBackground);
-        plat::locate(bottom - 2, left + 1 + (m.innerWidth - static_cast<int>(line1.size())) / 2);
-        plat::print(line1);
-        plat::locate(bottom - 1, left + 1 + (m.innerWidth - static_cast<int>(line2.size())) / 2);
-        plat::print(line2);
+        printAt(bottom - 2, left + 1 + (m.innerWidth - static_cast<int>(line1.size())) / 2, line1);
+        printAt(bottom - 1, left + 1 + (m.innerWidth - static_cast<int>(line2.size())) / 2, line2);
     } else {
         plat::color(s.colorInstructions, 0);
-        std::string a = line1, b = line2;
-        a.resize(80, ' ');
-        b.resize(80, ' ');
-        plat::locate(s.screenLines - 1, 1);
-        plat::print(a);
-        plat::locate(s.screenLines, 1);
-        plat::print(b);
+        printAt(s.screenLines - 1, 1, padded(line1, 80));
+        printAt(s.screenLines, 1, padded(line2, 80));
     }
 
     for (;;) {

@@ -2,6 +2,7 @@
 // character of its prompt table entry.
 #include "cell_editing.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 
 namespace xr {
 
@@ -26,12 +27,9 @@ void ShowCellPrompt(i16& n) {
     ModuleSessionState& s = state();
     // An entry number outside the table, or an empty entry, leaves the prompt row blank.
     const bool inTable = n >= 0 && static_cast<std::size_t>(n) < s.cellPrompt.size();
-    std::string line = inTable ? promptLine(s.cellPrompt[static_cast<std::size_t>(n)]) : "";
-    line = line.substr(0, 79);
-    line.resize(80, ' ');
+    const std::string line = inTable ? promptLine(s.cellPrompt[static_cast<std::size_t>(n)]) : "";
     plat::color(s.colorInstructions, 0);
-    plat::locate(s.screenLines, 1);
-    plat::print(line);
+    printAt(s.screenLines, 1, padded(line.substr(0, 79), 80));
 }
 
 } // namespace xr

@@ -5,7 +5,6 @@
 
 #include "colour_file.h"
 #include "library_traps.h"
-#include "platform/numbers.h"
 #include "platform/screen.h"
 #include "screen_text.h"
 #include "xrrunlib/entries.h"
@@ -63,15 +62,9 @@ TextArray menuItems() {
             "Quit color customization"};
 }
 
-std::string filled(const std::string& text) {
-    std::string line = text;
-    line.resize(80, ' ');
-    return line;
-}
-
 void drawInstructionsSample() {
     plat::color(state().colorInstructions, 0);
-    printAt(17, 1, filled("Instructions/messages"));
+    printAt(17, 1, padded("Instructions/messages", 80));
 }
 
 void drawAnswersSample() {
@@ -83,7 +76,7 @@ void drawAnswersSample() {
 void drawFunctionKeyBarSample() {
     const ModuleSessionState& s = state();
     plat::color(15, s.colorFunctionKeyBar);
-    printAt(16, 1, filled("Function key bar"));
+    printAt(16, 1, padded("Function key bar", 80));
     plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
     printAt(16, 1, "F");
 }
@@ -103,9 +96,7 @@ void drawSampleScreen() {
     DrawFrame(noShadow, top, left, bottom, right, fg, bg);
     const std::string title = "Sample data solution screen";
     plat::color(s.colorTitles, s.colorMenuBackground);
-    printAt(20,
-            static_cast<int>(plat::roundHalfEven((80.0 - static_cast<double>(title.size())) / 2.0)),
-            title);
+    printAt(20, cint((80.0 - static_cast<double>(title.size())) / 2.0), title);
     drawDataLabelSample();
     plat::color(s.colorMainText, s.colorMenuBackground);
     for (int row = 21; row <= 23; ++row) printAt(row, 3, "Main text/data");

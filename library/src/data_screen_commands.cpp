@@ -42,8 +42,7 @@ void scrollWindow(bool up) {
 void endOfDataNote() {
     ModuleSessionState& s = state();
     plat::color(s.colorInstructions, s.colorMenuBackground);
-    plat::locate(s.screenLines - 3, 2);
-    plat::print("End of data - use ESC key for menu");
+    printAt(s.screenLines - 3, 2, "End of data - use ESC key for menu");
     beep();
 }
 

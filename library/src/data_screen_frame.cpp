@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model_screens.h"
-#include "platform/numbers.h"
 #include "platform/screen.h"
 #include "screen_text.h"
 
@@ -12,7 +11,7 @@ namespace xr {
 namespace {
 
 int centredColumn(int span, std::size_t length) {
-    return static_cast<int>(plat::roundHalfEven((span - static_cast<double>(length)) / 2.0));
+    return cint((span - static_cast<double>(length)) / 2.0);
 }
 
 // A file name is shown in a field of at least eight characters.
@@ -21,9 +20,6 @@ std::string nameField(const std::string& name) {
     if (shown.size() < 8) shown.resize(8, ' ');
     return shown;
 }
-
-// A title too long for the row is cut at the screen's edge rather than run on into the
-// next row.
 
 } // namespace
 

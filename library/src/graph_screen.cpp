@@ -5,7 +5,6 @@
 #include "model_screens.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/numbers.h"
 #include "platform/screen.h"
 #include "screen_text.h"
 
@@ -34,7 +33,7 @@ void printOnScreenOrGraph(int row, int column, const std::string& text) {
 
 void showGraphHeading() {
     const std::string& title = state().problemTitle;
-    const int column = static_cast<int>(plat::roundHalfEven((78.0 - title.size()) / 2.0));
+    const int column = cint((78.0 - title.size()) / 2.0);
     printOnScreenOrGraph(1, column, " " + title + " ");
     printOnScreenOrGraph(FooterRow, 1, std::string(80, ' '));
     printOnScreenOrGraph(FooterRow, 1, padded("Computing - Please wait ...", 79));

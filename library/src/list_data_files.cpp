@@ -1,12 +1,10 @@
 // ListDataFiles: the sorted names of the module's data files on the current drive or
 // path, 48 to a page, in a box on the file menu screen.
 #include <algorithm>
-#include <cctype>
 
 #include "library_traps.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/numbers.h"
 #include "platform/screen.h"
 #include "screen_text.h"
 #include "xrrunlib/entries.h"
@@ -20,11 +18,6 @@ constexpr std::size_t PerLine = 8;
 // A name wider than its column would run into the next one.
 constexpr std::size_t ShownNameWidth = 8;
 
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 } // namespace
 
 void ListDataFiles(std::string& path, i16& row, std::string& nextName, std::string& currentName) {
@@ -35,7 +28,7 @@ void ListDataFiles(std::string& path, i16& row, std::string& nextName, std::stri
     DrawFrame(shadow, t, left, bottom, right, fg, bg);
     // The title stays inside the box's top border, however long the path.
     const std::string title = ("Files on current drive/path  " + path).substr(0, 73);
-    printAt(top, static_cast<int>(plat::roundHalfEven((80.0 - title.size()) / 2.0)), title);
+    printAt(top, cint((80.0 - title.size()) / 2.0), title);
 
     std::vector<std::string> files;
     const std::string pattern = s.dataPath + "*." + s.moduleCode;
@@ -44,7 +37,7 @@ void ListDataFiles(std::string& path, i16& row, std::string& nextName, std::stri
         return;
     }
 
-    const std::string current = upper(currentName);
+    const std::string current = upperCase(currentName);
     std::size_t next = 0;
     std::size_t onLastPage = 0;
     while (next < files.size()) {
@@ -63,7 +56,7 @@ void ListDataFiles(std::string& path, i16& row, std::string& nextName, std::stri
         for (std::size_t i = 0; i < page.size(); ++i) {
             printAt(top + 1 + static_cast<int>(i / PerLine), 5 + 9 * static_cast<int>(i % PerLine),
                     page[i].substr(0, ShownNameWidth));
-            if (i > 0 && upper(page[i - 1]) == current) nextName = page[i];
+            if (i > 0 && upperCase(page[i - 1]) == current) nextName = page[i];
         }
         onLastPage = page.size();
         // A full page asks for a key only when more names follow it, so that a last

@@ -22,10 +22,8 @@ void showLoadingPage(const std::string& title) {
     // still goes ahead.
     traps::underContinueTrap([&] { ShowTitleScreen(keyBoxWidth); });
     plat::color(s.colorInstructions, 0);
-    plat::locate(cint(s.boxRowOffset / 2.0 + 18), 9);
-    plat::print("Loading ");
-    plat::locate(cint(s.boxRowOffset / 2.0 + 20), 13);
-    plat::print(title);
+    printAt(cint(s.boxRowOffset / 2.0 + 18), 9, "Loading ");
+    printAt(cint(s.boxRowOffset / 2.0 + 20), 13, title);
     plat::color(s.colorInstructions + 16, 0);
     plat::print(" ...");
 }
@@ -35,8 +33,7 @@ void announceFolder(const std::filesystem::path& folder) {
     constexpr int Column = 13;
     const std::string line = fromLine(folder, plat::ScreenColumns - Column + 1);
     plat::color(s.colorInstructions, 0);
-    plat::locate(cint(s.boxRowOffset / 2.0 + 22), Column);
-    plat::print(line);
+    printAt(cint(s.boxRowOffset / 2.0 + 22), Column, line);
 }
 
 // The message box -12; true when the user wants to try again.

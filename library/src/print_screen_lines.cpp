@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "print_job.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -52,10 +53,6 @@ int bottomRow() {
 
 void showBottomLine(const std::string& left, const std::string& right) {
     plat::color(state().colorInstructions, 0);
-    auto padded = [](std::string t, std::size_t width) {
-        t.resize(width, ' ');
-        return t;
-    };
     plat::locate(bottomRow(), 1);
     if (right.empty()) {
         plat::print(padded(left, 80));

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "cell_editing.h"
 #include "platform/screen.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -12,10 +14,8 @@ PromptedFieldResult readPromptedTextField(const std::string& prompt, int positio
     ModuleSessionState& s = state();
     const int row = s.dataBoxTopRow;
     plat::color(s.colorInstructions, s.colorMenuBackground);
-    plat::locate(row, 2);
-    plat::print(std::string(78, ' '));
-    plat::locate(row, 2);
-    plat::print(prompt);
+    printAt(row, 2, std::string(78, ' '));
+    printAt(row, 2, prompt);
 
     s.legalKeys.clear();
     for (const auto& characterClass : s.characterClasses) s.legalKeys += characterClass;
@@ -23,14 +23,11 @@ PromptedFieldResult readPromptedTextField(const std::string& prompt, int positio
     s.cellScreenRow = static_cast<float>(row);
     s.cellScreenColumn = static_cast<float>(column);
     std::string picture = "\\" + std::string(static_cast<std::size_t>(positions), ' ') + "\\";
-    std::string shown = text.substr(0, picture.size());
-    shown.resize(picture.size(), ' ');
     plat::color(0, s.colorInputBackground);
-    plat::locate(row, column);
-    plat::print(shown);
+    printAt(row, column, padded(text, picture.size()));
 
     i16 numeric = s.falseConstant;
-    float key = -99.0f;
+    float key = cell::EscLeavesAtOnce;
     i16 entered = 0;
     ReadFieldInput(s.inputText, s.legalKeys, numeric, key, entered, picture);
 

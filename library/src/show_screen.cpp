@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "screen_codes.h"
+#include "screen_text.h"
 #include "xrrunlib/entries.h"
 
 namespace xr {
@@ -43,8 +44,7 @@ void messageBox(i16& code, std::string& firstText, std::string& secondText) {
 
     auto centred = [&](int row, const std::string& text) {
         const double column = left + (w - static_cast<double>(text.size())) / 2.0 + 2.0;
-        plat::locate(row, static_cast<int>(plat::roundHalfEven(column)));
-        plat::print(text);
+        printAt(row, cint(column), text);
     };
     centred(top + 1, header);
     centred(top + 6, first);
@@ -53,10 +53,7 @@ void messageBox(i16& code, std::string& firstText, std::string& secondText) {
     plat::color(s.colorInstructions, 0);
     plat::locate(s.screenLines - 1, 1);
     plat::print(std::string(80, ' '));
-    std::string status = s.cellPrompt[0].substr(0, 80);
-    status.resize(80, ' ');
-    plat::locate(s.screenLines, 1);
-    plat::print(status);
+    printAt(s.screenLines, 1, padded(s.cellPrompt[0], 80));
 
     std::string key;
     WaitForKey(key);

@@ -40,16 +40,14 @@ std::string drawFooter(const std::string& footer) {
     const std::string line = padded(footer.substr(0, FooterTextWidth), FooterTextWidth) +
                              "F9=Print" + std::string(8, ' ');
     plat::color(s.colorStyle == 1 ? 7 : 15, s.colorFunctionKeyBar);
-    plat::locate(row, 1);
-    plat::print(line);
+    printAt(row, 1, line);
     plat::color(s.colorLetterHighlight, s.colorFunctionKeyBar);
-    plat::locate(row, 77);
-    plat::print("Esc");
+    printAt(row, 77, "Esc");
     std::string accepted = "P";
     bindFooterHotKeys(line, row, s.colorLetterHighlight, s.colorFunctionKeyBar, accepted);
     plat::color(s.colorInstructions, 0);
-    plat::locate(s.screenLines, 1);
-    plat::print(
+    printAt(
+        s.screenLines, 1,
         padded("Press <Esc> key to edit data or highlighted key or function key for options", 80));
     return accepted;
 }
@@ -60,14 +58,11 @@ void showSolutionFrame() {
     ModuleSessionState& s = state();
     cellAtSolution = CellPosition{s.currentRow, s.currentColumn};
     plat::color(0, s.colorDataLabel);
-    plat::locate(1, 65);
-    plat::print("   Solution    ");
+    printAt(1, 65, "   Solution    ");
     plat::color(0, s.colorFunctionKeyBar);
-    plat::locate(s.screenLines - 1, 1);
-    plat::print(std::string(80, ' '));
+    printAt(s.screenLines - 1, 1, std::string(80, ' '));
     plat::color(s.colorInstructions, 0);
-    plat::locate(s.screenLines, 1);
-    plat::print(padded("Computing - Please wait ...", 79));
+    printAt(s.screenLines, 1, padded("Computing - Please wait ...", 79));
     plat::color(s.colorAnswers, s.colorMenuBackground);
 }
 

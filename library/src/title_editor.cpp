@@ -1,20 +1,15 @@
 // The title editor: the problem title typed on the top line of the data box.
-#include <algorithm>
-
 #include "model_screens.h"
-#include "platform/numbers.h"
 #include "platform/screen.h"
 #include "prompted_text_field.h"
+#include "screen_text.h"
 
 namespace xr {
 
 namespace {
 // A title from a data file may be longer than the row: it is cut at the screen's edge.
 void printCentred(int row, int span, const std::string& text, std::size_t length) {
-    const int column = std::max(
-        1, static_cast<int>(plat::roundHalfEven((span - static_cast<double>(length)) / 2.0)));
-    plat::locate(row, column);
-    plat::print(text.substr(0, static_cast<std::size_t>(plat::ScreenColumns - column + 1)));
+    printCutAtEdge(row, cint((span - static_cast<double>(length)) / 2.0), text);
 }
 
 // The field's picture is a backslash, 67 blanks and a backslash: 69 characters.
