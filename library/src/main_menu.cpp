@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "cell_editing.h"
 #include "library_traps.h"
 #include "main_menu_switch.h"
 #include "module_tables.h"
@@ -33,9 +34,10 @@ template <typename Statement> bool guarded(Statement&& statement) {
     return traps::underSecondGroupTrap(statement);
 }
 
-// specialCellCode is -456 only while the command key is read, whatever happens there.
+// specialCellCode is the single-key entry code only while the command key is read, whatever happens
+// there.
 struct OneKeyEntry {
-    OneKeyEntry() { state().specialCellCode = -456; }
+    OneKeyEntry() { state().specialCellCode = cell::SingleKeyEntry; }
     ~OneKeyEntry() { state().specialCellCode = 0; }
     OneKeyEntry(const OneKeyEntry&) = delete;
     OneKeyEntry& operator=(const OneKeyEntry&) = delete;
@@ -177,7 +179,7 @@ class MainMenuRun {
         s.cellScreenColumn = 77;
         std::string text = "  ";
         s.legalKeys = "HNLMUQhnlmuq";
-        float exitCode = -99.0f;
+        float exitCode = cell::EscLeavesAtOnce;
         {
             OneKeyEntry oneKey;
             i16 place = 0, prompt = 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "screen_text.h"
 #include "xrrunlib/entries.h"
@@ -14,7 +15,6 @@ namespace xr {
 namespace {
 
 constexpr i16 InsertRow = 11, DeleteRow = 12, InsertColumn = 13, DeleteColumn = 14;
-constexpr int DownScan = 80, UpScan = 72, RightScan = 77, LeftScan = 75;
 
 void limitBox(i16 code, std::string first, std::string second = {}) {
     ShowScreen(code, first, second);
@@ -69,7 +69,7 @@ void insertRow(i16& refused, RealTable& table, i16& rows, i16 cols, TextArray& r
     }
     for (int c = 1; c <= lastColumn; ++c) table(cur + 1, c) = 0;
     rowLabels[cur + 1] = "NURO" + plat::numberText(static_cast<float>(cur + 1));
-    moveCursor(DownScan);
+    moveCursor(plat::scan::Down);
 }
 
 void deleteRow(i16& refused, RealTable& table, i16& rows, i16 cols, TextArray& rowLabels,
@@ -90,7 +90,7 @@ void deleteRow(i16& refused, RealTable& table, i16& rows, i16 cols, TextArray& r
     for (int r = cur; r <= rows && r + 1 < static_cast<int>(rowLabels.size()); ++r)
         rowLabels[r] = rowLabels[r + 1];
     if (rows + 1 < static_cast<int>(rowLabels.size())) rowLabels[rows + 1].clear();
-    moveCursor(UpScan);
+    moveCursor(plat::scan::Up);
 }
 
 void insertColumn(i16& refused, RealTable& table, i16 rows, i16& cols, TextArray& colLabels,
@@ -119,7 +119,7 @@ void insertColumn(i16& refused, RealTable& table, i16 rows, i16& cols, TextArray
     }
     for (int r = 0; r <= lastRow; ++r) table(r, curc + 1) = 0;
     colLabels[curc + 1] = "col" + plat::numberText(static_cast<float>(curc + 1));
-    moveCursor(RightScan);
+    moveCursor(plat::scan::Right);
 }
 
 void deleteColumn(i16& refused, RealTable& table, i16 rows, i16& cols, TextArray& colLabels,
@@ -141,7 +141,7 @@ void deleteColumn(i16& refused, RealTable& table, i16 rows, i16& cols, TextArray
         colLabels[c] = colLabels[c + 1];
     // The slot behind the new last column keeps no stale label, as for rows.
     if (cols + 1 < static_cast<int>(colLabels.size())) colLabels[cols + 1].clear();
-    moveCursor(LeftScan);
+    moveCursor(plat::scan::Left);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cell_editing.h"
 #include "library_traps.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
@@ -96,7 +97,7 @@ bool askValue(SizeValue& v, int index) {
         s.legalKeys = "0123456789";
         std::string picture = v.max > 99 ? "####" : "##";
         float typed = v.min;
-        float code = -99;
+        float code = cell::EscLeavesAtOnce;
         i16 place = 0, prompt = 3;
         {
             // The value is no cell of the grid: Enter takes it, and the grid of the last
