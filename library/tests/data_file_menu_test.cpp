@@ -8,6 +8,7 @@
 
 #include "data_file_menu.h"
 #include "headless_session.h"
+#include "snapshots.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ using xr::testing::HeadlessSession;
 
 const char* const DriveSettings[] = {"XRVUD_DRIVE_A", "XRVUD_DRIVE_B", "XRVUD_DRIVE_C"};
 
+// Row `row` of snapshot `snapshot`, both 1-based.
 std::string snapshotRow(const std::string& snaps, int snapshot, int row) {
-    std::size_t start = 0;
-    for (int s = 1; s < snapshot; ++s) start = snaps.find('\f', start) + 2;
-    for (int r = 1; r < row; ++r) start = snaps.find('\n', start) + 1;
-    return snaps.substr(start, snaps.find('\n', start) - start);
+    return xr::testing::splitSnapshots(snaps)
+        .at(static_cast<std::size_t>(snapshot - 1))
+        .at(static_cast<std::size_t>(row - 1));
 }
 
 class DataFileMenuTest : public ::testing::Test {

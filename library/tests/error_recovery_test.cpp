@@ -4,6 +4,7 @@
 
 #include "headless_session.h"
 #include "library_traps.h"
+#include "snapshots.h"
 #include "start_up_test_support.h"
 
 namespace {
@@ -19,10 +20,9 @@ void prepare() {
     s.colorMenuBackground = 1;
 }
 
+// Row `row` (1-based) of the first snapshot taken.
 std::string snapshotRow(const std::string& snaps, int row) {
-    std::size_t start = 0;
-    for (int r = 1; r < row; ++r) start = snaps.find('\n', start) + 1;
-    return snaps.substr(start, snaps.find('\n', start) - start);
+    return xr::testing::splitSnapshots(snaps).at(0).at(static_cast<std::size_t>(row - 1));
 }
 
 i16 handle(int number) {
