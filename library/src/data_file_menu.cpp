@@ -100,19 +100,14 @@ std::string spellingOnDisk(const std::string& fullName) {
     return folder + names.front();
 }
 
-// The file's bytes; a file too large to be a data file is not read at all.
-std::string readFileBytes(const std::string& name, bool& tooLarge) {
+// The file's lines; a file too large to be a data file is not read at all.
+std::vector<std::string> readFileLines(const std::string& name, bool& tooLarge) {
     requireExistingFile(name);
     std::error_code ec;
     const auto size = fs::file_size(plat::resolveUserPath(name), ec);
     tooLarge = !ec && size > datafile::MaxFileBytes;
     if (tooLarge) return {};
-    std::string bytes;
-    for (const std::string& line : plat::readTextLines(name)) {
-        bytes += line;
-        bytes += '\n';
-    }
-    return bytes;
+    return plat::readTextLines(name);
 }
 
 // The path text of the menu: the drive of dataPath as users name it, or the current
@@ -412,10 +407,10 @@ class FileMenu {
         return true;
     }
 
-    // Reads the file's bytes; false when it could not be opened or is too large.
-    bool readBytes(const std::string& fullName, std::string& bytes) {
+    // Reads the file's lines; false when it could not be opened or is too large.
+    bool readLines(const std::string& fullName, std::vector<std::string>& lines) {
         bool tooLarge = false;
-        if (!traps::underDataFileTrap([&] { bytes = readFileBytes(fullName, tooLarge); }, false))
+        if (!traps::underDataFileTrap([&] { lines = readFileLines(fullName, tooLarge); }, false))
             return false;
         if (tooLarge) {
             showDamage({"The file is too large to be a data file"});
@@ -425,15 +420,15 @@ class FileMenu {
     }
 
     bool load(const std::string& fullName) {
-        std::string bytes;
-        if (!readBytes(fullName, bytes)) return false;
+        std::vector<std::string> lines;
+        if (!readLines(fullName, lines)) return false;
         showAction(12, "getting data from " + fullName);
         datafile::ReadRules rules;
         rules.moduleCode = ownCode_;
         rules.withCellTexts = withCellTexts_;
         rules.runningVersion = s_.programVersion > 0 ? s_.programVersion : CurrentVersion;
         rules.moduleIds = moduleIdsOf(ownCode_);
-        datafile::ReadResult result = datafile::readProblemBytes(bytes, rules);
+        datafile::ReadResult result = datafile::readProblemFile(lines, rules);
         if (!result.problem) {
             showDamage(result.damage);
             return false;
@@ -454,10 +449,10 @@ class FileMenu {
     }
 
     bool importFile(const std::string& fullName) {
-        std::string bytes;
-        if (!readBytes(fullName, bytes)) return false;
+        std::vector<std::string> lines;
+        if (!readLines(fullName, lines)) return false;
         showAction(12, "getting data from " + fullName);
-        sibling::ImportResult result = sibling::importSiblingBytes(bytes, ownCode_);
+        sibling::ImportResult result = sibling::importSiblingFile(lines, ownCode_);
         s_.moduleCode = ownCode_;
         if (!result.problem) {
             s_.moduleCode = sibling::extensionFor(ownCode_);
