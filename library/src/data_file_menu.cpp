@@ -9,6 +9,7 @@
 #include "data_file_format.h"
 #include "import_sibling_file.h"
 #include "library_traps.h"
+#include "module_tables.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
@@ -134,7 +135,7 @@ bool driveReadable(const std::string& dataPath) {
 std::vector<int> moduleIdsOf(const std::string& code) {
     std::vector<int> ids;
     for (const ModuleTitleEntry& entry : moduleTitleData)
-        if (upperCase(std::string(entry.title).substr(0, 3)) == code) ids.push_back(entry.id);
+        if (modules::codeOf(entry.title) == code) ids.push_back(entry.id);
     return ids;
 }
 
