@@ -11,6 +11,12 @@ struct ResultColumns {
     i16 error = 0;
     i16 absoluteError = 0;
     i16 squaredError = 0;
+
+    // The forecast in `forecast`, the error, its absolute value and its square right of it.
+    static ResultColumns startingAt(i16 forecast) {
+        return ResultColumns{forecast, static_cast<i16>(forecast + 1),
+                             static_cast<i16>(forecast + 2), static_cast<i16>(forecast + 3)};
+    }
 };
 
 struct ErrorMeasures {

@@ -30,11 +30,15 @@ std::string_view StandardErrorOffsetText(i16 editionIndex) {
     }
 }
 
+void ClearResultColumns(ForecastProblemTable& table, int lastRow, int firstColumn) {
+    for (int i = 1; i <= lastRow; ++i)
+        for (int c = firstColumn; c <= ForecastProblemTable::kColumnBound; ++c) table(i, c) = 0.0f;
+}
+
 void ClearOnMethodChange(ForecastProblemTable& table, i16 /*periods*/) {
     for (int k = 1; k <= 7; ++k) table(0, k) = 0.0f;
     table(1, 0) = 0.0f;
-    for (int i = 1; i <= ForecastProblemTable::kRowBound; ++i)
-        for (int c = 3; c <= ForecastProblemTable::kColumnBound; ++c) table(i, c) = 0.0f;
+    ClearResultColumns(table, ForecastProblemTable::kRowBound, 3);
 }
 
 i16 ApplyStartRowRule(ForecastProblemTable& table, i16 periods) {

@@ -90,6 +90,10 @@ std::string_view ForecastMethodName(ForecastMethod method);
 i16 StandardErrorOffset(i16 editionIndex);
 std::string_view StandardErrorOffsetText(i16 editionIndex);
 
+// Sets columns firstColumn..kColumnBound of rows 1..lastRow to 0: the cells where runs keep
+// their results.
+void ClearResultColumns(ForecastProblemTable& table, int lastRow, int firstColumn);
+
 // What a change of method leaves behind. Reads nothing; writes: the weights and beta (cells
 // (0, 1) to (0, 7)), the parameter (cell (1, 0)) and every result of earlier runs, columns
 // 3..12 of rows 1..105, are set to 0. The results must go because columns 3 and 4 are inputs of

@@ -1,6 +1,7 @@
 #include "regression.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ namespace {
 // A spread n*S(cc) - S(c)^2 that is a few roundings of the sums it came from is 0: the
 // values were all equal, and the remainder must not reach the square root or a division.
 double spreadOrZero(double spread, double scale) {
-    return spread <= 64.0 * 2.220446049250313e-16 * std::fabs(scale) ? 0.0 : spread;
+    return spread <= 64.0 * DBL_EPSILON * std::fabs(scale) ? 0.0 : spread;
 }
 
 float correlationOf(const ForecastProblemTable& table, int n, int seriesColumn) {
@@ -55,9 +56,8 @@ i16 SolveNormalEquations(const Matrix& x, const Matrix& y, Matrix& b) {
         for (int k = lo; k <= hi; ++k) transposed(k, i) = x(i, k);
 
     Matrix product(lo, hi, lo, hi);
-    Matrix inverse(lo, hi, lo, hi);
-    MatrixMultiply(transposed, x, product);
-    if (MatrixMultiply(transposed, x, inverse) != 0) return regression_failure::Product;
+    if (MatrixMultiply(transposed, x, product) != 0) return regression_failure::Product;
+    Matrix inverse = product;
     if (MatrixInvert(inverse) != 0) return regression_failure::Inverse;
 
     // An inversion can succeed on a nearly singular matrix and give figures that are mostly
@@ -112,12 +112,10 @@ RegressionResult RunRegression(ForecastProblemTable& table, i16 observations, i1
         result.coefficients[static_cast<std::size_t>(k)] = static_cast<float>(coefficients(k, 0));
 
     const i16 fitted = static_cast<i16>(variableCount + 2);
-    result.columns = ResultColumns{fitted, static_cast<i16>(fitted + 1),
-                                   static_cast<i16>(fitted + 2), static_cast<i16>(fitted + 3)};
+    result.columns = ResultColumns::startingAt(fitted);
     // Columns beyond the variables hold only results; what an earlier run with more
     // variables left there must not stay beside this run's figures.
-    for (int i = 1; i <= n + 2; ++i)
-        for (int c = fitted; c <= ForecastProblemTable::kColumnBound; ++c) table(i, c) = 0.0f;
+    ClearResultColumns(table, n + 2, fitted);
     for (int i = 1; i <= n; ++i) {
         float value = result.coefficients[0];
         for (int k = 1; k <= variableCount; ++k)

@@ -22,13 +22,7 @@ float periodValue(const ForecastProblemTable& table, int period) {
 // Clears columns first..12 of rows 1..n + 2: what earlier runs left there would otherwise
 // show through in the rows this run does not write (the graph draws every positive forecast).
 void clearColumns(ForecastProblemTable& table, int n, int first) {
-    for (int i = 1; i <= n + 2; ++i)
-        for (int c = first; c <= ForecastProblemTable::kColumnBound; ++c) table(i, c) = 0.0f;
-}
-
-ResultColumns standardColumns(i16 forecast) {
-    return ResultColumns{forecast, static_cast<i16>(forecast + 1), static_cast<i16>(forecast + 2),
-                         static_cast<i16>(forecast + 3)};
+    ClearResultColumns(table, n + 2, first);
 }
 
 void takeNextPeriodForecast(const ForecastProblemTable& table, int n, TimeSeriesResult& result) {
@@ -66,7 +60,7 @@ bool runMovingAverage(ForecastProblemTable& table, int n, float parameter,
 
     clearColumns(table, n, 3);
     result.periodsUsed = static_cast<i16>(periods);
-    result.columns = standardColumns(3);
+    result.columns = ResultColumns::startingAt(3);
     const float divisor = static_cast<float>(periods);
     for (int t = periods + 1; t <= n + 1; ++t) {
         float forecast = 0.0f;
@@ -115,14 +109,14 @@ bool runExponentialSmoothing(ForecastProblemTable& table, int n, float parameter
     result.measures.firstPeriod = static_cast<i16>(first);
 
     if (beta <= 0.0f) {
-        result.columns = standardColumns(3);
+        result.columns = ResultColumns::startingAt(3);
         for (int t = first; t <= n + 1; ++t) {
             const float previous = table(t - 1, 3);
             table(t, 3) = (demand(table, t - 1) - previous) * alpha + previous;
         }
     } else {
         result.trendAdjusted = true;
-        result.columns = standardColumns(5);
+        result.columns = ResultColumns::startingAt(5);
         for (int t = first; t <= n + 1; ++t) {
             const float previousSmoothed = table(t - 1, 3);
             const float smoothed =
@@ -281,7 +275,7 @@ bool runDecomposition(ForecastProblemTable& table, int n, float parameter,
         table(i, 6) = demand(table, i) / index;
     }
     result.periodsUsed = static_cast<i16>(seasons);
-    result.columns = standardColumns(6);
+    result.columns = ResultColumns::startingAt(6);
     result.measures.firstPeriod = 1;
     return true;
 }
