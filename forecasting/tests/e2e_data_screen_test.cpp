@@ -3,13 +3,13 @@
 // solution's footer and graph labels, each checked as exact screen rows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../library/tests/program_run.h"
+#include "forecasting_test_support.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ namespace fs = std::filesystem;
 using xr::testing::ProgramRun;
 using xr::testing::TempFolder;
 
-fs::path program() {
-    const char* dir = std::getenv("XR_BIN_DIR");
-    return fs::path(dir ? dir : XR_BIN_DIR) / "xrvud2";
-}
+using forecasting::testing::programFile;
 
 using xr::testing::Screen;
 
@@ -28,11 +25,7 @@ std::vector<Screen> screens(const std::string& snapshots) {
     return xr::testing::splitSnapshots(snapshots);
 }
 
-std::string rowWith(const Screen& screen, const std::string& text) {
-    for (const auto& row : screen)
-        if (row.find(text) != std::string::npos) return row;
-    return {};
-}
+using forecasting::testing::rowWith;
 
 // A data-box row: the frame's sides around 78 columns of `inside` (UTF-8, filled with
 // blanks).
@@ -51,11 +44,11 @@ const std::string kNewSeries = "Zfnt{Enter}";
 class ForecastingScreens : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!fs::exists(program())) GTEST_SKIP() << "xrvud2 is not built";
+        if (!fs::exists(programFile())) GTEST_SKIP() << "xrvud2 is not built";
     }
     std::vector<Screen> run(const std::string& script, const std::string& options = "1") {
         const ProgramRun r = xr::testing::runProgramHeadless(
-            program(), script, folder_.path(),
+            programFile(), script, folder_.path(),
             {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()}}, {options});
         EXPECT_EQ(r.status, 3) << r.errors;
         return screens(r.snapshots);

@@ -2,7 +2,6 @@
 // saved, loaded and printed, and the screens checked against figures worked by hand.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "../../library/tests/program_run.h"
+#include "forecasting_test_support.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ namespace fs = std::filesystem;
 using xr::testing::ProgramRun;
 using xr::testing::TempFolder;
 
-fs::path program() {
-    const char* dir = std::getenv("XR_BIN_DIR");
-    return fs::path(dir ? dir : XR_BIN_DIR) / "xrvud2";
-}
+using forecasting::testing::programFile;
 
 using xr::testing::Screen;
 
@@ -34,11 +31,7 @@ bool has(const Screen& screen, const std::string& text) {
     return false;
 }
 
-std::string rowWith(const Screen& screen, const std::string& text) {
-    for (const auto& row : screen)
-        if (row.find(text) != std::string::npos) return row;
-    return {};
-}
+using forecasting::testing::rowWith;
 
 // Start-up through the title page (edition Z), Forecasting on the main menu.
 const std::string kToForecasting = "Zf";
@@ -51,11 +44,11 @@ const std::string kMovingAverage =
 class ForecastingProgram : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!fs::exists(program())) GTEST_SKIP() << "xrvud2 is not built";
+        if (!fs::exists(programFile())) GTEST_SKIP() << "xrvud2 is not built";
     }
     ProgramRun run(const std::string& script) {
         return xr::testing::runProgramHeadless(
-            program(), script, folder_.path(),
+            programFile(), script, folder_.path(),
             {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
              {"XRVUD_DRIVE_A", folder_.path().string()}},
             {"1"});

@@ -7,6 +7,7 @@
 #include "../../library/src/library_interface.h"
 #include "../../library/tests/main_menu_fixture.h"
 #include "forecasting.h"
+#include "forecasting_test_support.h"
 #include "platform/runtime_error.h"
 #include "xrframe/runtime_binding.h"
 
@@ -44,11 +45,7 @@ Screens runForecasting(const std::string& script, i16 action = 2, i16 edition = 
     return xr::testing::screens(session.snapshots());
 }
 
-std::string rowWith(const std::vector<std::string>& screen, const std::string& text) {
-    for (const auto& row : screen)
-        if (row.find(text) != std::string::npos) return row;
-    return {};
-}
+using forecasting::testing::rowWith;
 
 TEST(ForecastingHelp, GeneralPageNamesTheEditionsDenominator) {
     const struct {
