@@ -1,15 +1,14 @@
 // Input checks of the forecasting program and their message boxes.
 #include "forecast_checks.h"
 
+#include "forecast_text.h"
 #include "platform/numbers.h"
 #include "time_series_methods.h"
 
 namespace forecasting::screens {
 
 void showModelMessage(i16 code, const std::string& firstLine, const std::string& secondLine) {
-    i16 c = code;
-    std::string first = firstLine, second = secondLine;
-    xr::frame::lib().ShowScreen(c, first, second);
+    showScreen(code, firstLine, secondLine);
 }
 
 bool loadedProblemFits(const LoadedProblem& loaded) {

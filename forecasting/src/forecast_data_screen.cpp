@@ -20,10 +20,6 @@ constexpr int kTimeSeriesColumnStarts[] = {2, 11, 21, 32, 43, 54, 65, 70};
 constexpr int kColumnStartSlots = 17;
 const std::string kAllNumberKeys = "0123456789+-.";
 
-i16 round16(double v) {
-    return static_cast<i16>(plat::roundHalfEven(v));
-}
-
 float& cell(ForecastSession& s, int row, int column) {
     return s.table(row, column);
 }
@@ -32,16 +28,12 @@ float& cell(ForecastSession& s, int row, int column) {
 int parameterCount(const ForecastSession& s) {
     const float p = s.table(1, 0);
     if (!(p > 0.0f) || p > 99.0f) return 0;
-    return round16(p);
+    return plat::cint(p);
 }
 
 // Weights shown on the weights row: 1..P, at most 7.
 int weightsShown(const ForecastSession& s) {
     return std::clamp(parameterCount(s), 1, 7);
-}
-
-int windowRowToScreen(int windowRow) {
-    return fr::screenRowOf(S().firstDataRow, S().rowSpacing, windowRow);
 }
 
 void mainColours() {
@@ -102,6 +94,19 @@ void drawWeightsRow(ForecastSession& s) {
 
 } // namespace
 
+int windowRowToScreen(int windowRow) {
+    return fr::screenRowOf(S().firstDataRow, S().rowSpacing, windowRow);
+}
+
+void setProblemLimits() {
+    xr::ModuleSessionState& st = S();
+    st.columnsPerScreen = 8;
+    st.maxRows = forecasting::kMaxPeriods;
+    st.minRows = 2;
+    st.maxColumns = 7;
+    st.minColumns = 2;
+}
+
 int columnStartOf(int column) {
     if (column < 0 || column >= kColumnStartSlots) return 2;
     return S().columnStart[column];
@@ -132,17 +137,13 @@ void setCellPrompts(const ForecastSession& session) {
 void setDataLayout(ForecastSession& session, bool keepCursor) {
     xr::ModuleSessionState& st = S();
     const int n = session.periods();
-    st.columnsPerScreen = 8;
-    st.maxRows = forecasting::kMaxPeriods;
-    st.minRows = 2;
-    st.maxColumns = 7;
-    st.minColumns = 2;
-    st.rowSpacing = !session.compactRows && n <= st.boxRowOffset / 2.0 + 1 ? 2.0f : 1.0f;
-    st.rowsPerScreen = static_cast<i16>(st.boxRowOffset + 13);
+    setProblemLimits();
+    st.rowSpacing = session.compactRows ? 1.0f : fr::rowSpacingFor(n, st.boxRowOffset / 2 + 1);
+    st.rowsPerScreen = fr::rowsPerScreenFor(13, st.boxRowOffset);
     st.gridMode = 1;
     st.lastGridRow = static_cast<i16>(n);
     st.lastGridColumn = static_cast<i16>(session.variables + 1);
-    st.firstDataRow = round16(st.dataBoxTopRow + 4.0 * st.rowSpacing);
+    st.firstDataRow = static_cast<i16>(fr::screenRowOf(st.dataBoxTopRow, st.rowSpacing, 4));
     st.homeRow = session.regression() ? 0 : -3;
     st.homeColumn = 0;
     for (int k = 0; k < kColumnStartSlots; ++k) {
@@ -157,8 +158,7 @@ void setDataLayout(ForecastSession& session, bool keepCursor) {
         st.topRowIndex = 0;
         st.leftColumnIndex = 0;
     }
-    st.lastRowShown = static_cast<i16>(
-        std::min({static_cast<int>(st.lastGridRow), static_cast<int>(st.rowsPerScreen), n}));
+    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
     st.lastColumnShown = fr::columnsShown(st.columnsPerScreen, st.lastGridColumn);
 }
 

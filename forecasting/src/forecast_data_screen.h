@@ -5,6 +5,10 @@
 
 namespace forecasting::screens {
 
+// The size limits of a forecasting problem in the state block (rows, columns, columns on
+// the screen), which the size prompt and the grid commands read.
+void setProblemLimits();
+
 // Sets the grid fields of the state block for the problem (geometry, limits, window).
 // `keepCursor` false also puts the window at the top left; the cursor is the caller's.
 void setDataLayout(ForecastSession& session, bool keepCursor);
@@ -30,6 +34,10 @@ float editForecastCell(ForecastSession& session, int row, int column);
 
 // Which data columns the screen shows for the method (1, 2 or up to K + 1).
 int lastDataColumnShown(const ForecastSession& session);
+
+// The screen row of window row `windowRow` (0 = the headings row, negative = the rows
+// above it).
+int windowRowToScreen(int windowRow);
 
 // The screen column of grid column `column`.
 int columnStartOf(int column);

@@ -26,11 +26,8 @@ void drawGraph(Solution& sol) {
     const int forecastColumn = sol.columns.forecast;
     ForecastProblemTable t;
     t.assignFrom(s.table);
-    GraphScale scale = ComputeGraphScale(t, static_cast<i16>(n), static_cast<i16>(forecastColumn));
-    // A series that never changes would give a window of no height; keep one of height 1
-    // around it so that its line is drawn.
-    if (!(scale.yMax > scale.yMin)) scale.yMax = scale.yMin + 1.0f;
-    if (!(scale.xMax > 0.0f)) scale.xMax = 1.0f;
+    const GraphScale scale =
+        ComputeGraphScale(t, static_cast<i16>(n), static_cast<i16>(forecastColumn));
 
     plat::setViewport(80, 24, 559, 167);
     plat::setWindow(0.0, scale.yMin, scale.xMax, scale.yMax);

@@ -79,28 +79,24 @@ bool RowWriter::endLine() {
     return !failed_;
 }
 
-namespace {
-
-bool request(i16 job, int firstRow, int lastRow) {
+bool printRequest(i16 job, int firstRow, int lastRow) {
     std::string title = S().problemTitle;
     i16 r = job, first = static_cast<i16>(firstRow), last = static_cast<i16>(lastRow);
     lib().PrintScreenLines(title, r, first, last);
     return r != 1;
 }
 
-} // namespace
-
 void printDataScreen(ForecastSession& s) {
     xr::ModuleSessionState& st = S();
     const int n = s.periods();
     // A failed or halted job has shown its message; the caller draws the screen again.
     if (n <= st.rowsPerScreen) {
-        request(0, 0, 0);
+        printRequest(0, 0, 0);
         return;
     }
-    if (!request(-99, 1, st.firstDataRow)) return;
+    if (!printRequest(xr::print::OpenJob, 1, st.firstDataRow)) return;
     for (int i = 1; i <= n; ++i) {
-        if (!request(1000, i + 7, 0)) return; // Esc: the job is closed
+        if (!printRequest(xr::print::Progress, i + 7, 0)) return; // Esc: the job is closed
         RowWriter line = RowWriter::toPrintJob();
         line.text(columnStartOf(0), fitted(s.rowLabels[i], 7));
         const int last = s.regression() ? s.variables + 1 : (s.method == 5 ? 2 : 1);
@@ -109,7 +105,7 @@ void printDataScreen(ForecastSession& s) {
                         !s.regression() && c == 2 ? "#######" : "####.##");
         if (!line.endLine()) return;
     }
-    request(2000, 0, 0);
+    printRequest(xr::print::FinishJob, 0, 0);
 }
 
 } // namespace forecasting::screens

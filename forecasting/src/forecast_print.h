@@ -5,12 +5,17 @@
 #include <string_view>
 
 #include "forecast_session.h"
+#include "xrrunlib/print_requests.h"
 
 namespace forecasting::screens {
 
 // The data screen to the printer or the print file (the whole screen when all rows are
 // on it, otherwise the screen's head and then every data row).
 void printDataScreen(ForecastSession& session);
+
+// One request (xr::print) to the library's screen printing with the problem's title.
+// False when the job was halted with Esc or failed (the library has then closed it).
+bool printRequest(i16 job, int firstRow, int lastRow);
 
 // One row of output: on the screen at `screenRow`, or (screenRow 0) appended to the print
 // job, where the columns are kept by filling with blanks.

@@ -24,15 +24,6 @@ namespace {
 constexpr const char* kScrollPrompt =
     "Use direction keys to scroll through the answers; F9 or P to print; Esc to end";
 
-void showScreen(i16 code, std::string first = {}, std::string second = {}) {
-    lib().ShowScreen(code, first, second);
-}
-
-std::string heading8(const std::string& text) {
-    if (text.size() >= 8) return text.substr(0, 8);
-    return std::string(8 - text.size(), ' ') + text;
-}
-
 // The heading of a result column.
 std::string resultHeading(const Solution& sol, int column) {
     if (!sol.regression) {
@@ -44,7 +35,7 @@ std::string resultHeading(const Solution& sol, int column) {
         if (sol.method() == 5 && column == 4) return "   x * y";
         if (sol.method() == 6) {
             static const char* names[] = {"CTD MA", "RATIO", "SEASONAL", "SMOOTHED"};
-            if (column >= 3 && column <= 6) return heading8(names[column - 3]);
+            if (column >= 3 && column <= 6) return rightAligned(names[column - 3], 8);
         }
     }
     if (column == sol.columns.forecast) return "Forecast";
@@ -72,7 +63,7 @@ const char* dataPicture(const Solution& sol, int column) {
 // Which columns the totals and averages rows show.
 bool totalShown(const Solution& sol, int column, bool averageRow) {
     if (column == sol.columns.forecast) return false;
-    if (sol.regression) return shownColumn(sol, column) && column != sol.columns.forecast;
+    if (sol.regression) return shownColumn(sol, column);
     if (column == 1) return true;
     if (column == 2) return sol.method() == 5;
     if (!shownColumn(sol, column)) return false;
@@ -190,7 +181,7 @@ void drawSolutionRow(const Solution& sol, RowWriter& w, int row) {
 }
 
 void drawSolutionRowOnScreen(const Solution& sol, int windowRow) {
-    const int screenRow = fr::screenRowOf(S().firstDataRow, S().rowSpacing, windowRow);
+    const int screenRow = windowRowToScreen(windowRow);
     plat::color(S().colorAnswers, S().colorMenuBackground);
     printAt(screenRow, 2, std::string(78, ' '));
     RowWriter w(screenRow);
@@ -274,33 +265,24 @@ void drawSolution(Solution& sol) {
 bool solutionFits(const Solution& sol) {
     const xr::ModuleSessionState& st = S();
     return sol.lastResultRow <= st.rowsPerScreen &&
-           fr::screenRowOf(st.firstDataRow, st.rowSpacing, sol.lastResultRow) <= st.screenLines - 3;
-}
-
-bool printRequest(i16 job, int firstRow, int lastRow) {
-    std::string title = S().problemTitle;
-    i16 r = job, first = static_cast<i16>(firstRow), last = static_cast<i16>(lastRow);
-    lib().PrintScreenLines(title, r, first, last);
-    return r != 1;
+           windowRowToScreen(sol.lastResultRow) <= st.screenLines - 3;
 }
 
 void printSolution(Solution& sol) {
     xr::ModuleSessionState& st = S();
     const float row = st.currentRow, column = st.currentColumn;
     const i16 top = st.topRowIndex;
-    if (printRequest(-99, 1, st.firstDataRow)) {
+    if (printRequest(xr::print::OpenJob, 1, st.firstDataRow)) {
         st.topRowIndex = 0;
         bool completed = true;
         for (int r = 1; r <= sol.lastResultRow && completed; ++r) {
-            if (!printRequest(1000, r, 0)) {
-                completed = false;
-                break;
-            }
+            completed = printRequest(xr::print::Progress, r, 0);
+            if (!completed) break;
             RowWriter w = RowWriter::toPrintJob();
             drawSolutionRow(sol, w, r);
             completed = w.endLine();
         }
-        if (completed) printRequest(2000, 0, 0);
+        if (completed) printRequest(xr::print::FinishJob, 0, 0);
     }
     st.currentRow = row;
     st.currentColumn = column;
@@ -356,7 +338,7 @@ void drawScrollKeyLine(const Solution& sol) {
 // the cursor's cell shows them again instead of an empty label, which would blank the
 // start of "Correlation coefficient" or "Regression line".
 std::string shownLabelText(int row) {
-    const int screenRow = fr::screenRowOf(S().firstDataRow, S().rowSpacing, row - S().topRowIndex);
+    const int screenRow = windowRowToScreen(row - S().topRowIndex);
     std::string text;
     for (int c = columnStartOf(0); c < columnStartOf(0) + 7; ++c)
         text += static_cast<char>(plat::screenCharacter(screenRow, c));

@@ -42,6 +42,12 @@ struct ForecastSession {
     bool regression() const { return subModule == kRegression; }
     i16 periods() const { return xr::frame::S().rowCount; }
     ForecastMethod forecastMethod() const { return static_cast<ForecastMethod>(method); }
+    // The table's size in a data file: the periods and the totals rows; the regression's
+    // variables, or the columns that keep the time series' parameters.
+    i16 fileRows() const { return static_cast<i16>(periods() + 2); }
+    i16 fileColumns() const {
+        return regression() ? static_cast<i16>(variables + 1) : kTimeSeriesFileColumns;
+    }
 };
 
 // The problem table's bounds, whatever the problem's size (room for the totals rows and

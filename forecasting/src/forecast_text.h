@@ -9,6 +9,11 @@
 
 namespace forecasting::screens {
 
+// One of the library's screens or message boxes (ShowScreen) with its two texts.
+inline void showScreen(xr::i16 code, std::string first = {}, std::string second = {}) {
+    xr::frame::lib().ShowScreen(code, first, second);
+}
+
 // Text at a screen position in the current colours.
 inline void printAt(int row, int column, std::string_view text) {
     plat::locate(row, column);

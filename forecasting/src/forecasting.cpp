@@ -23,10 +23,6 @@ namespace fr = xr::frame;
 using fr::lib;
 using fr::S;
 
-void showScreen(i16 code, std::string first = {}, std::string second = {}) {
-    lib().ShowScreen(code, first, second);
-}
-
 void leaveProcedure(i16& actionCode) {
     actionCode = 2;
 }
@@ -82,11 +78,7 @@ bool newProblem(ForecastSession& s) {
         lib().ShowScreen(code, st.problemTitle, mode);
         if (code == -99) return false;
 
-        st.maxRows = kMaxPeriods;
-        st.minRows = 2;
-        st.maxColumns = 7;
-        st.minColumns = 2;
-        st.columnsPerScreen = 8;
+        setProblemLimits();
         i16 status = 0, min1 = 2, max1 = st.maxRows, min2 = 1, max2 = 6;
         i16 count = s.regression() ? 2 : 1;
         std::string noun1 = s.regression() ? "observation" : "past data period";
@@ -132,9 +124,7 @@ LoadOutcome loadProblem(ForecastSession& s) {
     std::string title = st.problemTitle;
     const std::string fileName = st.dataFileName;
     const i16 variant = st.modelVariant;
-    i16 op = 2, loadedModule = 0;
-    i16 rows = static_cast<i16>(s.periods() + 2);
-    i16 columns = s.regression() ? static_cast<i16>(s.variables + 1) : kTimeSeriesFileColumns;
+    i16 op = 2, loadedModule = 0, rows = s.fileRows(), columns = s.fileColumns();
     i16 mode = st.trueConstant;
     lib().DataFileMenu(op, loadedModule, table, rowLabels, columnLabels, cellTexts, rows, columns,
                        mode, title);
@@ -175,9 +165,7 @@ void saveProblem(ForecastSession& s) {
     xr::ModuleSessionState& st = S();
     s.table(0, 0) = static_cast<float>(s.method);
     st.modelVariant = s.subModule;
-    i16 op = 1, savedModule = st.chosenModuleId;
-    i16 rows = static_cast<i16>(s.periods() + 2);
-    i16 columns = s.regression() ? static_cast<i16>(s.variables + 1) : kTimeSeriesFileColumns;
+    i16 op = 1, savedModule = st.chosenModuleId, rows = s.fileRows(), columns = s.fileColumns();
     i16 mode = st.trueConstant;
     lib().DataFileMenu(op, savedModule, s.table, s.rowLabels, s.columnLabels, s.cellTexts, rows,
                        columns, mode, st.problemTitle);
