@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/runtime_error.h"
+#include "write_all.h"
 
 namespace fs = std::filesystem;
 
@@ -186,19 +187,7 @@ void writeTextFileSafely(std::string_view userName, const std::vector<std::strin
         text += line;
         text += "\r\n";
     }
-    const char* p = text.data();
-    std::size_t left = text.size();
-    int failure = 0;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failure = errno;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    int failure = writeAll(fd, text.data(), text.size());
     if (!failure && ::fsync(fd) != 0) failure = errno;
     // Keep the old file's permission bits where there was one.
     struct stat st {};
@@ -218,18 +207,9 @@ void appendText(std::string_view userName, std::string_view text) {
     const fs::path file = resolveUserPath(userName);
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) raiseForFile(errno, file);
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd);
-            raiseForFile(e, file);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+    if (const int failure = writeAll(fd, text.data(), text.size()); failure != 0) {
+        ::close(fd);
+        raiseForFile(failure, file);
     }
     if (::close(fd) != 0) raiseForFile(errno, file);
 }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/program_switch.h"
 #include "platform/runtime_error.h"
+#include "write_all.h"
 
 namespace plat {
 
@@ -59,12 +60,8 @@ void sendToSpooler() {
     ::close(fds[0]);
     const std::string text = std::move(spoolBuffer);
     spoolBuffer.clear();
-    std::size_t at = 0;
-    while (child > 0 && at < text.size()) {
-        const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
-        if (n <= 0) break;
-        at += static_cast<std::size_t>(n);
-    }
+    // Whether the job went through is the spooler's exit status below.
+    if (child > 0) writeAll(fds[1], text.data(), text.size());
     ::close(fds[1]);
     int status = 0;
     if (child > 0) ::waitpid(child, &status, 0);

@@ -15,6 +15,7 @@
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "write_all.h"
 
 namespace plat {
 
@@ -22,18 +23,6 @@ namespace {
 constexpr const char* StateFdSetting = "XRVUD_STATE_FD";
 constexpr const char* KeysOffsetSetting = "XRVUD_KEYS_OFFSET";
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 } // namespace
 
 std::filesystem::path runningProgramFolder() {
@@ -74,10 +63,9 @@ void switchToProgram(const std::filesystem::path& program, const std::vector<std
     if (!isExecutableFile(program)) raise(err::FileNotFound, program.string());
     const int fd = ::memfd_create("xrvud-state", 0); // no close-on-exec: the new program reads it
     if (fd < 0) raise(errorNumberFromErrno(errno), "state hand-over");
-    if (!writeAll(fd, state.data(), state.size())) {
-        const int e = errno;
+    if (const int failure = writeAll(fd, state.data(), state.size()); failure != 0) {
         ::close(fd);
-        raise(errorNumberFromErrno(e), "state hand-over");
+        raise(errorNumberFromErrno(failure), "state hand-over");
     }
     ::lseek(fd, 0, SEEK_SET);
     ::setenv(StateFdSetting, std::to_string(fd).c_str(), 1);

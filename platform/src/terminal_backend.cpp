@@ -4,7 +4,6 @@
 #include "terminal_backend.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <curses.h>
@@ -22,6 +21,7 @@
 #include "terminal_cells.h"
 #include "terminal_keys.h"
 #include "terminal_signals.h"
+#include "write_all.h"
 
 namespace plat {
 
@@ -97,9 +97,14 @@ std::string capability(const char* name) {
     return value;
 }
 
+// Normal attributes, the cursor shown and the keypad out of its application mode.
+std::string modeResetSequence() {
+    return capability("sgr0") + capability("cnorm") + capability("rmkx");
+}
+
 // What endwin would send, prepared for a signal handler that cannot call it.
 std::string restoreSequence() {
-    std::string bytes = capability("sgr0") + capability("cnorm") + capability("rmkx");
+    std::string bytes = modeResetSequence();
     const std::string leaveAlternate = capability("rmcup");
     if (!leaveAlternate.empty()) {
         bytes += leaveAlternate;
@@ -109,6 +114,12 @@ std::string restoreSequence() {
         bytes += "\r\n";
     }
     return bytes;
+}
+
+// The streams a backend was given to own: `input` may be `output` itself.
+void closeStreams(FILE* output, FILE* input) {
+    if (input && input != output) std::fclose(input);
+    std::fclose(output);
 }
 
 std::vector<std::string> wrapWords(const std::string& text, int width) {
@@ -197,14 +208,9 @@ class TerminalBackend final : public ConsoleBackend {
     // is thus what the user sees until the next program draws, never the shell's screen.
     void handOverToNextProgram() override {
         if (!active_ || lent_) return;
-        const std::string modes = capability("sgr0") + capability("cnorm") + capability("rmkx");
+        const std::string modes = modeResetSequence();
         std::fflush(output_);
-        for (std::size_t done = 0; done < modes.size();) {
-            const ssize_t n = ::write(fileno(output_), modes.data() + done, modes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
+        writeAll(fileno(output_), modes.data(), modes.size());
         def_prog_mode();
         reset_shell_mode();
         cursorShown_ = true;
@@ -220,10 +226,7 @@ class TerminalBackend final : public ConsoleBackend {
         if (!lent_) endwin();
         delscreen(screen_);
         screen_ = nullptr;
-        if (ownsStreams_) {
-            if (input_ && input_ != output_) std::fclose(input_);
-            std::fclose(output_);
-        }
+        if (ownsStreams_) closeStreams(output_, input_);
         if (guardedBackend == this) guardedBackend = nullptr;
     }
 
@@ -262,20 +265,18 @@ class TerminalBackend final : public ConsoleBackend {
             messageShown_ = false;
             drawnValid_ = false;
         }
-        if (!drawnValid_ || drawnRows_ != rows) {
+        const bool whole = !drawnValid_ || drawnRows_ != rows;
+        if (whole) {
             werase(stdscr);
             drawn_.assign(static_cast<std::size_t>(rows) * ScreenColumns, Cell{});
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < ScreenColumns; ++c) drawCell(r, c);
             drawnRows_ = rows;
             drawnValid_ = true;
-        } else {
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < ScreenColumns; ++c) {
-                    const std::size_t i = static_cast<std::size_t>(r) * ScreenColumns + c;
-                    if (picture_.cells[i] != drawn_[i]) drawCell(r, c);
-                }
         }
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < ScreenColumns; ++c) {
+                const std::size_t i = static_cast<std::size_t>(r) * ScreenColumns + c;
+                if (whole || picture_.cells[i] != drawn_[i]) drawCell(r, c);
+            }
         placeCursor(rows);
         wnoutrefresh(stdscr);
         doupdate();
@@ -416,10 +417,7 @@ std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
     SCREEN* screen = newterm(setup.terminalType, setup.output, setup.input);
     if (screen == nullptr) {
         problem = unusableTerminal(setup.terminalType);
-        if (setup.ownsStreams) {
-            if (setup.input && setup.input != setup.output) std::fclose(setup.input);
-            std::fclose(setup.output);
-        }
+        if (setup.ownsStreams) closeStreams(setup.output, setup.input);
         return nullptr;
     }
     set_term(screen);

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <unistd.h>
 
+#include "write_all.h"
+
 namespace plat::terminal {
 
 namespace {
@@ -26,13 +28,7 @@ bool installed = false;
 void restoreTerminalNow() {
     if (!armed) return;
     armed = 0;
-    std::size_t done = 0;
-    while (done < restoreLength) {
-        const ssize_t n = ::write(restoreFd, restoreBuffer + done, restoreLength - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    writeAll(restoreFd, restoreBuffer, restoreLength);
     ::tcsetattr(restoreFd, TCSANOW, &savedModes);
 }
 
