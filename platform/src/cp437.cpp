@@ -68,14 +68,18 @@ std::string cp437ToUtf8(std::string_view text) {
     return out;
 }
 
-std::string utf8ToCp437(std::string_view text) {
-    static const std::unordered_map<char32_t, char> reverse = [] {
-        std::unordered_map<char32_t, char> m;
-        for (int i = 1; i < 256; ++i)
-            m.emplace(cp437ToUnicode(static_cast<std::uint8_t>(i)), static_cast<char>(i));
-        m[U' '] = ' ';
+int unicodeToCp437(char32_t c) {
+    if (c < 0x80) return static_cast<int>(c);
+    static const std::unordered_map<char32_t, int> reverse = [] {
+        std::unordered_map<char32_t, int> m;
+        for (int i = 1; i < 256; ++i) m.emplace(cp437ToUnicode(static_cast<std::uint8_t>(i)), i);
         return m;
     }();
+    const auto it = reverse.find(c);
+    return it == reverse.end() ? -1 : it->second;
+}
+
+std::string utf8ToCp437(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char b = static_cast<unsigned char>(text[i]);
@@ -105,12 +109,8 @@ std::string utf8ToCp437(std::string_view text) {
         for (int k = 1; k < len; ++k)
             c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += len;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        auto it = reverse.find(c);
-        out += it == reverse.end() ? '?' : it->second;
+        const int code = unicodeToCp437(c);
+        out += code < 0 ? '?' : static_cast<char>(code);
     }
     return out;
 }

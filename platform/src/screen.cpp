@@ -14,8 +14,6 @@ struct Screen {
     ScreenState state;
     int fg = 7;
     int bg = 0;
-    // Column after the last write; 81 means "past the end of the row": the next write
-    // goes on at column 1 of the next row.
     Screen() { state.cells.assign(25 * ScreenColumns, Cell{}); }
 };
 

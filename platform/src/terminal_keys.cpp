@@ -72,14 +72,9 @@ TerminalKey translateCharacter(wint_t c) {
     // Code 0 would read as the start of a two-character key; C1 controls and characters
     // outside code page 437 have no key on the old keyboard.
     if (c == 0 || (c >= 0x80 && c < 0xA0) || c > 0x10FFFF) return {};
-    if (c < 0x80) return key(std::string(1, static_cast<char>(c)));
-    const std::string cp437 = utf8ToCp437([c] {
-        std::string text;
-        appendUtf8(text, static_cast<char32_t>(c));
-        return text;
-    }());
-    if (cp437.size() != 1 || cp437 == "?") return {};
-    return key(cp437);
+    const int code = unicodeToCp437(static_cast<char32_t>(c));
+    if (code < 0) return {};
+    return key(std::string(1, static_cast<char>(code)));
 }
 
 struct Sequence {

@@ -82,4 +82,13 @@ TEST(CodePage437, CharactersAndBack) {
     EXPECT_EQ(plat::utf8ToCp437("\u4E2D"), "?");
 }
 
+TEST(CodePage437, CodeOfOneCharacter) {
+    EXPECT_EQ(plat::unicodeToCp437(U'x'), 'x');
+    EXPECT_EQ(plat::unicodeToCp437(U'\u2554'), 0xC9);
+    EXPECT_EQ(plat::unicodeToCp437(U'\u263A'), 1);   // a graphic character below 32
+    EXPECT_EQ(plat::unicodeToCp437(U'\u2302'), 127); // the house
+    EXPECT_EQ(plat::unicodeToCp437(U'\u00A0'), 255);
+    EXPECT_EQ(plat::unicodeToCp437(U'\u4E2D'), -1);
+}
+
 } // namespace

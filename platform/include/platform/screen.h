@@ -25,6 +25,8 @@ struct ScreenState {
     int rows = 25;
     std::vector<Cell> cells; // rows * 80, row-major
     int cursorRow = 1;
+    // 81 after a write that filled the row: the next write goes on at column 1 of the
+    // next row.
     int cursorColumn = 1;
     bool cursorVisible = false;
     const Cell& at(int row, int column) const {
@@ -82,6 +84,8 @@ char32_t cp437ToUnicode(std::uint8_t code);
 std::string cellToUtf8(const Cell& cell);
 // Appends the UTF-8 bytes of one Unicode character.
 void appendUtf8(std::string& out, char32_t c);
+// The code-page-437 code of a Unicode character, or -1 when the code page has none.
+int unicodeToCp437(char32_t c);
 // Text of code-page-437 bytes as UTF-8, and back (characters outside 437 become '?').
 std::string cp437ToUtf8(std::string_view text);
 std::string utf8ToCp437(std::string_view text);
