@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/screen.h"
@@ -27,6 +28,14 @@ std::string translate(std::string key) {
     }
     return key;
 }
+
+// The next key a function key's text typed ahead, if any is left.
+bool takeTypedAhead(std::string& key) {
+    if (typedAhead.empty()) return false;
+    key = std::move(typedAhead.front());
+    typedAhead.pop_front();
+    return true;
+}
 } // namespace
 
 std::string extendedKey(int scanCode) {
@@ -34,21 +43,13 @@ std::string extendedKey(int scanCode) {
 }
 
 std::string waitKey() {
-    if (!typedAhead.empty()) {
-        std::string k = typedAhead.front();
-        typedAhead.pop_front();
-        return k;
-    }
+    if (std::string k; takeTypedAhead(k)) return k;
     present();
     return translate(console().waitKey(screenState()));
 }
 
 std::string pollKey() {
-    if (!typedAhead.empty()) {
-        std::string k = typedAhead.front();
-        typedAhead.pop_front();
-        return k;
-    }
+    if (std::string k; takeTypedAhead(k)) return k;
     std::string k = console().pollKey();
     return k.empty() ? k : translate(std::move(k));
 }
