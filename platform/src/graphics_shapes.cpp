@@ -124,19 +124,19 @@ void drawCircle(double x, double y, double radius, int colour) {
     const double ry = rx * CircleAspect;
     if (std::abs(centre.x) > 2 * Reach || std::abs(centre.y) > 2 * Reach) return;
     const int cx = pixelOf(centre.x), cy = pixelOf(centre.y);
+    const auto plotInEveryQuarter = [&](int dx, int dy) {
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1}) gfx::plot(cx + sx * dx, cy + sy * dy, colour);
+    };
+    // How far the outline lies from the centre on one axis (of radius `acrossRadius`)
+    // `along` pixels out on the other (of radius `alongRadius`).
+    const auto across = [](int along, double alongRadius, double acrossRadius) {
+        const double t = std::min(1.0, along / std::max(alongRadius, 1e-9));
+        return pixelOf(acrossRadius * std::sqrt(1 - t * t));
+    };
     // Stepping along both axes leaves no gaps where the outline runs steep or flat.
-    for (int dx = 0; dx <= pixelOf(rx); ++dx) {
-        const double t = std::min(1.0, dx / std::max(rx, 1e-9));
-        const int dy = pixelOf(ry * std::sqrt(1 - t * t));
-        for (int sx : {-1, 1})
-            for (int sy : {-1, 1}) gfx::plot(cx + sx * dx, cy + sy * dy, colour);
-    }
-    for (int dy = 0; dy <= pixelOf(ry); ++dy) {
-        const double t = std::min(1.0, dy / std::max(ry, 1e-9));
-        const int dx = pixelOf(rx * std::sqrt(1 - t * t));
-        for (int sx : {-1, 1})
-            for (int sy : {-1, 1}) gfx::plot(cx + sx * dx, cy + sy * dy, colour);
-    }
+    for (int dx = 0; dx <= pixelOf(rx); ++dx) plotInEveryQuarter(dx, across(dx, rx, ry));
+    for (int dy = 0; dy <= pixelOf(ry); ++dy) plotInEveryQuarter(across(dy, ry, rx), dy);
     gfx::renderDirtyCells();
 }
 
