@@ -1,6 +1,7 @@
 // The printer lpt1 and output channel 1.
 #include "platform/printer.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -60,12 +61,21 @@ void sendToSpooler() {
     ::close(fds[0]);
     const std::string text = std::move(spoolBuffer);
     spoolBuffer.clear();
-    // Whether the job went through is the spooler's exit status below.
-    if (child > 0) writeAll(fds[1], text.data(), text.size());
+    // A spooler that ends before it has read the job must not end this program with
+    // SIGPIPE (the terminal would not be given back): the write fails instead.
+    int writeFailure = 0;
+    if (child > 0) {
+        struct sigaction ignore {
+        }, previous{};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, &previous);
+        writeFailure = writeAll(fds[1], text.data(), text.size());
+        ::sigaction(SIGPIPE, &previous, nullptr);
+    }
     ::close(fds[1]);
     int status = 0;
     if (child > 0) ::waitpid(child, &status, 0);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (child < 0 || writeFailure != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         raise(err::DeviceFault, "lpt1");
 }
 

@@ -64,6 +64,29 @@ TEST(Printer, OffWithoutSettingOrSpooler) {
     ::setenv("PATH", path.c_str(), 1);
 }
 
+TEST(Printer, ASpoolerThatQuitsBeforeReadingIsADeviceFaultNotTheEnd) {
+    ::unsetenv("XRVUD_PRINTER");
+    const fs::path folder = tempFile("spooler");
+    fs::create_directories(folder);
+    const fs::path lp = folder / "lp";
+    std::ofstream(lp) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(lp, fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", folder.c_str(), 1);
+    ASSERT_TRUE(plat::printerReady());
+    // More than a pipe holds, so the write meets the closed pipe.
+    plat::printerWrite(std::string(1 << 20, 'x'));
+    int number = 0;
+    try {
+        plat::printerEndJob();
+    } catch (const plat::RuntimeError& e) {
+        number = e.number();
+    }
+    EXPECT_EQ(number, 25);
+    ::setenv("PATH", path.c_str(), 1);
+    fs::remove_all(folder);
+}
+
 TEST(Clock, StandsStillAtTheSetting) {
     ::setenv("XRVUD_CLOCK", "2026-03-04T05:06:07", 1);
     const plat::DateTime t = plat::now();
