@@ -16,21 +16,25 @@ function(xr_add_tests target)
 endfunction()
 
 # xr_add_model_program(program folder): a model program from its folder.
-#   solver/*.cpp   the model's arithmetic, a library of its own (tested and benchmarked alone)
-#   src/*.cpp      screens, help pages and the program's frame (main.cpp)
-#   tests/*.cpp    its tests
+#   solver/**.cpp  the model's arithmetic, a library of its own (tested and benchmarked alone)
+#   src/**.cpp     screens, help pages and the program's frame (src/main.cpp)
+#   tests/**.cpp   its tests
+# A program of several modules may keep one sub-folder per module in each of the three;
+# headers are included by their path below solver/ or src/.
 function(xr_add_model_program program)
-  file(GLOB solver_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/solver/*.cpp)
-  file(GLOB program_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
-  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  file(GLOB_RECURSE solver_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/solver/*.cpp)
+  file(GLOB_RECURSE program_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   set(solver_lib)
   if(solver_sources)
     set(solver_lib ${program}_solver)
     add_library(${solver_lib} STATIC ${solver_sources})
     target_include_directories(${solver_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/solver)
     target_link_libraries(${solver_lib} PUBLIC xrplatform_headers)
+    # The benchmarks link every model's arithmetic from this one list.
+    set_property(GLOBAL APPEND PROPERTY XR_SOLVER_TARGETS ${solver_lib})
   endif()
-  list(FILTER program_sources EXCLUDE REGEX ".*/main\\.cpp$")
+  list(FILTER program_sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/src/main\\.cpp$")
   set(screens_lib)
   if(program_sources)
     set(screens_lib ${program}_screens)
