@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
-#include "xrrunlib/codes.h"
 #include "platform/screen.h"
+#include "xrrunlib/codes.h"
 
 namespace xr::frame {
 

@@ -60,7 +60,8 @@ bool underOutOfMemoryTrap(const std::function<void()>& dimension) {
     plat::color(s.colorInstructions, 0);
     lib().PlayAlertSound();
     lib().PlayAlertSound();
-    showBox(box::OutOfMemory, "Your machine does not have enough memory to solve such a large problem");
+    showBox(box::OutOfMemory,
+            "Your machine does not have enough memory to solve such a large problem");
     s.errorFlag = 1.0f;
     return false;
 }
@@ -93,7 +94,8 @@ bool underSizeReductionTrap(const std::function<void()>& dimension) {
         }
         s.errorFlag = 1.0f;
         if (s.maxRows <= 1) {
-            showBox(box::OutOfMemory, "Your machine does not have enough memory to solve such a large problem");
+            showBox(box::OutOfMemory,
+                    "Your machine does not have enough memory to solve such a large problem");
             return false;
         }
         s.maxRows = static_cast<i16>(s.maxRows / 4 < 1 ? 1 : s.maxRows / 4);
