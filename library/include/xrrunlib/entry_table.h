@@ -19,6 +19,13 @@ using i16 = std::int16_t;
 
 // X(name, function type), once for the table, the library's declarations, the
 // numbering and the layout identity.
+//
+// Errors: every entry runs its risky statements under the library's own traps, which show
+// the error box and go on after the failing statement; none raises a run-time error to its
+// caller. What does leave an entry is ReturnToMainLoop (below), when the user answers a
+// box with the main menu or quit: callers let it pass. DataFileMenu re-sizes the caller's
+// arrays and may meet the end of memory there (std::bad_alloc), which the models' own
+// traps take.
 // clang-format off
 #define XR_LIBRARY_ENTRIES(X) \
     X(RunMainMenu, void(i16& programNumber, i16& actionCode, i16& editionIndex)) \
