@@ -40,7 +40,7 @@ struct ModuleFileRules {
     std::string_view code;
     bool columnLabels;
     RowLabelRule rowLabels;
-    bool oneColumn;        // only column 1 of the table (BAL; CPM variant 3 by its own rule)
+    bool oneColumn; // only column 1 of the table (BAL; CPM variant 3 by its own rule)
     Bounds bounds;
     bool keepRowLabels;    // a load leaves the caller's row labels as they are
     bool keepColumnLabels; // and the column labels
@@ -74,7 +74,7 @@ constexpr ModuleFileRules moduleRules[] = {
     {"WAI", false, R::Never, false, B::FixedRowsPlusFive, false, true, -1},
 };
 // Any other module: no labels, every column, room for five more.
-constexpr ModuleFileRules otherModule{"", false, R::Never, false, B::FixedRowsPlusFive,
+constexpr ModuleFileRules otherModule{"",    false, R::Never, false, B::FixedRowsPlusFive,
                                       false, false, -1};
 
 const ModuleFileRules& rulesOf(std::string_view code) {

@@ -16,8 +16,8 @@
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "start_data.h"
-#include "xrrunlib/entries.h"
 #include "xrrunlib/codes.h"
+#include "xrrunlib/entries.h"
 #include "xrrunlib/screen_text.h"
 
 namespace fs = std::filesystem;

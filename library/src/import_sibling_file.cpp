@@ -159,8 +159,7 @@ constexpr Kind kinds[] = {
     {"LIN", "lp", "const", "x", fileColumns, linearShape, noCheck, linearRowTail, finishLinear},
     {"TRA", "trn", "Origin", "dest", fileColumns, transportationShape, noCheck, noRowTail,
      finishTransportation},
-    {"ASS", "asn", "Origin", "dest", fileColumns, plainShape, noCheck, noRowTail,
-     finishAssignment},
+    {"ASS", "asn", "Origin", "dest", fileColumns, plainShape, noCheck, noRowTail, finishAssignment},
     {"FOR", "fct", "Year", "data", forecastColumns, plainShape, forecastCheck, noRowTail,
      finishForecasting},
 };

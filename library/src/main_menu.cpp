@@ -14,8 +14,8 @@
 #include "platform/screen.h"
 #include "start_data.h"
 #include "state_handover.h"
-#include "xrrunlib/entries.h"
 #include "xrrunlib/codes.h"
+#include "xrrunlib/entries.h"
 #include "xrrunlib/screen_text.h"
 
 namespace xr {
