@@ -318,3 +318,21 @@ TEST(ForecastingSolution, ExchangePutsTheDeseasonalisedDemandIntoTheDataColumn) 
 }
 
 } // namespace
+
+namespace {
+
+// A graph whose forecasts overflow (smoothing with a trend, beta 50, sixty periods) shows
+// the error box on the text screen; "continue" comes back to the data screen with the
+// problem as typed.
+TEST(ForecastingErrors, ContinuingAfterAnOverflowKeepsTheProblem) {
+    std::string keys = "nt{Enter}60{Enter}{Space}{Space}{Space}{Down}.9{Enter}50{Enter}{Down}";
+    for (int i = 1; i <= 60; ++i) keys += std::to_string(i * 13 % 50 + 100) + "{Enter}";
+    const Screens shots = runForecasting(keys + "{F10}g{Snap}c{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(contains(shots[0], "A bad error has occurred."));
+    EXPECT_TRUE(contains(shots[1], "Data Screen"));
+    EXPECT_TRUE(contains(shots[1], "beta(\u03b2)    50.000"));
+    EXPECT_EQ(rowWith(shots[1], " year 2").substr(0, 20), "\u2551 year 2    126.00");
+}
+
+} // namespace
