@@ -336,3 +336,32 @@ TEST(ForecastingErrors, ContinuingAfterAnOverflowKeepsTheProblem) {
 }
 
 } // namespace
+
+namespace {
+
+// The title edit on a scrolled grid leaves the cursor on the home row, a header row that
+// does not scroll: what is typed there goes to the header's own cell, never to the data
+// row the window shows at that height.
+TEST(ForecastingDataScreen, TheTitleEditOnAScrolledGridNeverReachesADataRow) {
+    struct Case {
+        const char* name;
+        const char* keys;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"time series", "nt{Enter}20{Enter}{End}{F8}{Enter}{Snap}99{Enter}{Snap}",
+         "toggle the forecasting method"},
+        {"regression", "nl{Enter}20{Enter}1{Enter}{End}{F8}{Enter}{Snap}99{Enter}{Snap}", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Screens shots = runForecasting(c.keys);
+        ASSERT_GE(shots.size(), 2u);
+        if (*c.prompt) {
+            EXPECT_TRUE(contains(shots[0], c.prompt));
+        }
+        for (const auto& row : shots[1]) EXPECT_EQ(row.find("99.00"), std::string::npos) << row;
+    }
+}
+
+} // namespace

@@ -155,7 +155,10 @@ void InsertDeleteRowColumn(i16& op, i16& refused, RealTable& table, i16& rows, i
                            i16& colsLeft) {
     const ModuleSessionState& s = state();
     refused = 0;
-    const int cur = s.topRowIndex + cint(s.currentRow);
+    // Header rows (row 0 and above) never scroll: a cursor on one stands on the header's
+    // own row whatever the window shows.
+    const int windowRow = cint(s.currentRow);
+    const int cur = windowRow <= 0 ? windowRow : s.topRowIndex + windowRow;
     const int curc = s.leftColumnIndex + cint(s.currentColumn);
     switch (op) {
     case InsertRow:

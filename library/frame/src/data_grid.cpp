@@ -91,7 +91,11 @@ WindowRedraw ScrollCopy::follow(int topRowIndex, int leftColumnIndex) {
 }
 
 int cursorRow() {
-    return S().topRowIndex + cint(S().currentRow);
+    // Header rows (row 0 and the rows above the grid) never scroll: the cell under a
+    // header row is the header's own, also while the window is scrolled (the title edit
+    // leaves the cursor on the home row without moving the window).
+    const int windowRow = cint(S().currentRow);
+    return windowRow <= 0 ? windowRow : S().topRowIndex + windowRow;
 }
 int cursorColumn() {
     return S().leftColumnIndex + cint(S().currentColumn);
