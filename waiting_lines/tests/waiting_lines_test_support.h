@@ -12,7 +12,9 @@
 
 namespace waiting_lines::testing {
 
-inline std::filesystem::path programFile() { return xr::testing::programFile("xrvudq"); }
+inline std::filesystem::path programFile() {
+    return xr::testing::programFile("xrvudq");
+}
 
 inline const xr::testing::ModuleUnderTest& waitingLinesModule() {
     static const xr::testing::ModuleUnderTest module{xr::module::WaitingLines, 5,
@@ -30,6 +32,23 @@ inline Screens runWaitingLines(const std::string& script, xr::i16 action = xr::a
     run.edition = edition;
     run.lines = lines;
     return xr::testing::runModel(waitingLinesModule(), script, RunWaitingLines, run);
+}
+
+// The action code RunWaitingLines returned with (-1 when the keys ran out before it returned).
+inline xr::i16 actionLeft(const std::string& script, xr::i16 action = xr::action::New,
+                          xr::i16 edition = 2) {
+    xr::testing::ModelRun run;
+    run.action = action;
+    run.edition = edition;
+    xr::i16 left = -1;
+    xr::testing::runModel(
+        waitingLinesModule(), script,
+        [&](xr::i16& actionCode, xr::i16& editionIndex) {
+            RunWaitingLines(actionCode, editionIndex);
+            left = actionCode;
+        },
+        run);
+    return left;
 }
 
 } // namespace waiting_lines::testing
