@@ -57,10 +57,17 @@ class ResultsScreen {
     }
 
   private:
+    // After a print that failed: its message covered the screen.
     void redraw() {
-        DrawForm(s_);
+        redrawFrames();
         drawResults();
         if (factor_ != kFirstTimeFactor) drawConvertedTimes();
+    }
+
+    // The form, and the solution frame's label over it.
+    void redrawFrames() {
+        DrawForm(s_);
+        fr::showSolutionFrame();
     }
 
     void drawValue(int row, float value) {
@@ -140,7 +147,7 @@ class ResultsScreen {
     void showProbabilityTable() {
         drawProbabilityTable();
         while (fr::solutionFooter("") == xr::screen::PrintHalted) {
-            DrawForm(s_);
+            redrawFrames();
             drawProbabilityTable();
         }
     }

@@ -165,6 +165,29 @@ TEST_F(WaitingLinesProgram, ResultsAndTableArePrintedToThePrintFile) {
     EXPECT_NE(printed.find("1        .2500"), std::string::npos) << printed;
 }
 
+TEST_F(WaitingLinesProgram, AFailedPrintDrawsTheResultsAgain) {
+    // The print file's folder does not exist: the print fails with its box, then the results
+    // (with the converted times) and the table stand again under the solution frame.
+    const ProgramRun r = xr::testing::runProgramHeadless(
+        programFile(),
+        kEditionTwo +
+            "n{Enter}{Enter}{Enter}1{Down}2{F10}{F1}P{Snap}{Enter}{Snap}{F2}P{Enter}{Snap}",
+        folder_.path(),
+        {{"XRVUD_PRINTER", (folder_.path() / "missing" / "printer.txt").string()},
+         {"XRVUD_DRIVE_A", folder_.path().string()}},
+        {"1"});
+    const auto shots = screens(r.snapshots);
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_TRUE(has(shots[0], "ERROR CODE"));
+    for (const Screen* s : {&shots[1], &shots[2]}) {
+        EXPECT_TRUE(has(*s, "   Solution    "));
+        EXPECT_FALSE(has(*s, "ERROR CODE"));
+    }
+    EXPECT_TRUE(has(shots[1], "Average time in the system(W)       1.0000"));
+    EXPECT_TRUE(has(shots[1], "Answer *  60                    60.00"));
+    EXPECT_TRUE(has(shots[2], "system, k  P(n=k)"));
+}
+
 TEST_F(WaitingLinesProgram, NearlySaturatedFiniteQueueKeepsItsDigits) {
     // lambda 2.9999, mu 3, one server, at most 15: Lq is truly 6.5618; the closed form in
     // single precision gives 5.54.
