@@ -69,10 +69,9 @@ class QueueForm : public fr::ModelGrid {
   protected:
     void help() override { ShowWaitingLineHelp(s_.modelNumber, s_.edition); }
     void run() override { RunQueueProblem(s_); }
-    void load() override {
-        if (LoadQueueProblem(s_) == fr::LoadOutcome::Loaded) SetFormLayout(s_, true);
-    }
+    void load() override { LoadQueueProblem(s_); }
     void save() override { SaveQueueProblem(s_); }
+    // After every command: a load may have brought another model, with other rows.
     void redraw() override {
         SetFormLayout(s_, true);
         DrawForm(s_);

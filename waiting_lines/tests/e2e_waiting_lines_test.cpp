@@ -150,6 +150,36 @@ TEST_F(WaitingLinesProgram, ARefusedFileLeavesTheProblemOnTheForm) {
     EXPECT_TRUE(has(shots[0], "service rate(mu)        3.00"));
 }
 
+TEST_F(WaitingLinesProgram, ALoadFromTheFormSetsUpTheLoadedModel) {
+    // On an M/M/1 form, a finite population with costs is loaded: its rows, its toggle, and
+    // the cursor can reach its last row.
+    writeProblem("pop", {18, 0.05f, 0.5f, 2, 5, 12, 40, 2});
+    const ProgramRun r = run(kEditionTwo + "n{Enter}{Enter}{Enter}2{Down}3{F3}a:pop{Enter}{Snap}"
+                                           "{Down}{Down}{Down}{Down}{Down}{Down}{Snap}{F10}{Snap}");
+    const auto shots = screens(r.snapshots);
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_TRUE(has(shots[0], "M/M/s with a finite population with costs"));
+    EXPECT_TRUE(has(shots[0], "Arvl rt PER CUSTOMER    0.05"));
+    EXPECT_TRUE(has(shots[0], "population size            5"));
+    EXPECT_TRUE(has(shots[0], "Charge against      waiting time"));
+    EXPECT_EQ(xr::trimmed(shots[0].back()),
+              "Enter the arrival rate PER CUSTOMER - time unit must match service rate");
+    // Six rows down the cursor stands on the charge row, row 8.
+    EXPECT_EQ(xr::trimmed(shots[1].back()),
+              "Press space bar to toggle wait cost charge or ENTER for menu");
+    // Two repairers: Lq = .0112738, cost = 2 x 12 + 40 x .0112738 = 24.45.
+    EXPECT_TRUE(has(shots[2], "Average cost                        $24.45"))
+        << rowWith(shots[2], "cost");
+}
+
+TEST_F(WaitingLinesProgram, TheDataFormIsPrintedWhole) {
+    const ProgramRun r = run(kEditionTwo + "n{Enter}{Enter}{Enter}2{Down}3{F9}{Snap}");
+    EXPECT_EQ(r.status, 3);
+    const std::string printed = xr::testing::fileText(folder_.path() / "printer.txt");
+    EXPECT_NE(printed.find("arrival rate(lambda)    2.00"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("number of servers          1"), std::string::npos) << printed;
+}
+
 TEST_F(WaitingLinesProgram, ResultsAndTableArePrintedToThePrintFile) {
     const ProgramRun r =
         run(kEditionTwo + "n{Enter}{Enter}{Enter}1{Down}2{F10}P{F2}{F9}{Esc}{Snap}");
