@@ -102,7 +102,8 @@ void DrawFormRow(QueueSession& s, int row) {
     const int screenRow = ScreenRowOf(row);
     mainColours();
     printAt(screenRow, kColumnStarts[0], padded(s.rowLabels[row], 20));
-    printAt(screenRow, kColumnStarts[1], std::string(10, ' '));
+    // A value fitted to its size takes up to 12 columns, as wide as the charge toggle's text.
+    printAt(screenRow, kColumnStarts[1], std::string(12, ' '));
     if (row == form_row::Servers && IsSingleServer(s.model())) {
         printAt(screenRow, kColumnStarts[1], kSingleServerText);
         return;
