@@ -207,9 +207,9 @@ TEST(ForecastingSolution, SmoothingWithTrendShowsBothForecastsAndKeepsBeta) {
     ASSERT_GE(shots.size(), 1u);
     const auto& s = shots[0];
     // The beta row keeps beta; the labels of the two forecasts stand over columns 3 and 5
-    // (code page 437's beta is the character U+00DF here, two bytes in the snapshot).
+    // (code page 437's beta is the Greek beta U+03B2, two bytes in the snapshot).
     std::string betaRow = rowWith(s, "Unadjusted");
-    const auto beta = betaRow.find("\u00df");
+    const auto beta = betaRow.find("\u03b2");
     ASSERT_NE(beta, std::string::npos) << betaRow;
     betaRow.replace(beta, 2, "b");
     EXPECT_EQ(
