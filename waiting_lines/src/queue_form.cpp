@@ -2,6 +2,7 @@
 #include "queue_form.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "queue_texts.h"
 #include "xrframe/data_grid.h"
@@ -91,10 +92,10 @@ void SetFormLayout(const QueueSession& s, bool keepCursor) {
     g.lastGridColumn = 1;
     g.homeRow = form_row::ArrivalRate;
     g.homeColumn = 1;
+    g.columnStarts.assign(std::begin(kColumnStarts), std::end(kColumnStarts));
+    g.startRow = keepCursor ? row : form_row::ArrivalRate;
+    g.startColumn = 1;
     fr::applyGridLayout(g);
-    for (int k = 0; k < 5; ++k) st.columnStart[k] = static_cast<i16>(kColumnStarts[k]);
-    st.currentRow = keepCursor ? row : form_row::ArrivalRate;
-    st.currentColumn = 1;
 }
 
 void DrawFormRow(QueueSession& s, int row) {
