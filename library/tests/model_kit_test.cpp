@@ -182,6 +182,14 @@ TEST(ModelKitDispatch, SetupCommandsComeBackToTheSetupScreen) {
     });
 }
 
+TEST(ModelKitDispatch, MainAndQuitOnEntryLeaveAtOnceWithTheirCodes) {
+    for (i16 code : {xr::action::MainMenu, xr::action::Quit}) {
+        TinyProblem p;
+        runTiny(p, "", code);
+        EXPECT_EQ(after.actionCode, code);
+    }
+}
+
 TEST(ModelKitDispatch, MainAndQuitOnTheDataScreenLeaveWithTheirCodes) {
     for (const auto& [keys, code] :
          {std::pair{"{F4}", xr::action::MainMenu}, std::pair{"{F6}", xr::action::Quit}}) {
