@@ -137,10 +137,11 @@ float showLockedCell(std::string& text) {
 }
 
 float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
-                     bool& boxUsed) {
+                     bool& boxUsed, bool returnAfterSpace) {
+    constexpr float ReturnAfterSpace = 3.0f;
     i16 place = 1;
     std::string pic = picture;
-    float key = 0;
+    float key = returnAfterSpace ? ReturnAfterSpace : 0.0f;
     lib().ShowToggleMenu(choices, place, choice, prompt, pic, key);
     boxUsed = choice < 0;
     if (boxUsed) choice = static_cast<i16>(-choice);
