@@ -50,7 +50,9 @@ void findCriticalPath(const ActivityNetwork& network, const std::vector<i16>& or
         best[b] = linked + network.variance[b];
         const bool endsProject =
             std::fabs(schedule.projectTime - schedule.earlyFinish[b]) <= tolerance;
-        if (endsProject && (last == 0 || best[b] > best[last])) last = b;
+        // On a tie the later activity wins: a path that a zero-time activity continues is
+        // taken whole.
+        if (endsProject && (last == 0 || best[b] >= best[last])) last = b;
     }
     if (last == 0) return;
     schedule.criticalPathVariance = best[last];
