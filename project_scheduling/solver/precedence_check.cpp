@@ -1,6 +1,7 @@
 #include "precedence_check.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "activity_network.h"
 
@@ -11,48 +12,59 @@ namespace {
 constexpr i16 kNotFound = 0;
 constexpr i16 kAmbiguous = -1;
 
-// The task named `name`, kNotFound, or kAmbiguous when two or more tasks carry it.
-i16 findTask(const std::vector<std::string>& comparableNames, i16 n, const std::string& name) {
-    i16 found = kNotFound;
+// The tasks by their comparable names; a name two or more tasks carry maps to kAmbiguous.
+using TaskIndex = std::unordered_map<std::string, i16>;
+
+TaskIndex indexTasks(const std::vector<std::string>& taskNames, i16 n) {
+    TaskIndex index;
+    index.reserve(static_cast<std::size_t>(n) * 2);
     for (i16 q = 1; q <= n; ++q) {
-        if (comparableNames[q] != name) continue;
-        if (found != kNotFound) return kAmbiguous;
-        found = q;
+        auto [it, inserted] = index.emplace(ComparableName(taskNames[q]), q);
+        if (!inserted) it->second = kAmbiguous;
     }
-    return found;
+    return index;
+}
+
+i16 findTask(const TaskIndex& index, const std::string& name) {
+    const auto it = index.find(name);
+    return it == index.end() ? kNotFound : it->second;
 }
 
 // Records that q precedes i and carries q's recorded predecessors to i and to each task
-// recorded as following i. False when the matrix shows a pair preceding each other.
-bool recordPrecedence(PrecedenceMatrix& m, i16 n, i16 i, i16 q) {
-    m.at(i, q) = 1;
-    m.at(q, i) = -1;
+// recorded as following i, in task order. False when the matrix shows a pair preceding each
+// other.
+bool recordPrecedence(PrecedenceMatrix& m, i16 i, i16 q) {
+    m.set(i, q, 1);
+    m.set(q, i, -1);
     // The pairs tested for a cycle do not change while predecessors are carried on, so one
     // test before carrying them finds what a test at every step would.
-    for (i16 u = 1; u <= n; ++u)
-        if (u != q && m.at(u, q) == 1 && m.at(q, u) == 1) return false;
-    for (i16 t = 1; t <= n; ++t) {
-        if (m.at(t, i) != 1) continue;
-        for (i16 u = 1; u <= n; ++u) {
-            if (u == q || m.at(q, u) != 1 || m.at(t, u) != 0) continue;
-            m.at(t, u) = 1;
-            m.at(u, t) = -1;
-        }
+    TaskSet bothWays = m.plusInColumn(q) & m.plusInRow(q);
+    bothWays.erase(q);
+    if (!bothWays.empty()) return false;
+    TaskSet carried = m.plusInRow(q);
+    carried.erase(q);
+    // The followers of i are looked up as each is reached: carrying to i itself can take a
+    // later one out of the set (nothing joins it).
+    for (int t = m.plusInColumn(i).next(0); t != -1; t = m.plusInColumn(i).next(t)) {
+        // Row q and the entries of row t still to be looked at do not change while t's are
+        // set, so the tasks to carry are known before the first is set.
+        const TaskSet missing = carried.without(m.plusInRow(t)).without(m.minusInRow(t));
+        missing.forEach([&](int u) {
+            m.set(t, u, 1);
+            m.set(u, t, -1);
+        });
     }
     return true;
 }
 
 void countRecordedPrecedences(PrecedenceCheck& check, i16 n) {
-    // Counting from -1 takes back the diagonal entry of each task.
-    check.predecessorCount.assign(n + 1, -1);
-    check.successorCount.assign(n + 1, -1);
-    check.predecessorCount[0] = check.successorCount[0] = 0;
-    for (i16 i = 1; i <= n; ++i)
-        for (i16 j = 1; j <= n; ++j)
-            if (check.matrix.at(i, j) > 0) {
-                ++check.predecessorCount[i];
-                ++check.successorCount[j];
-            }
+    // Less one: the diagonal entry of each task.
+    check.predecessorCount.assign(n + 1, 0);
+    check.successorCount.assign(n + 1, 0);
+    for (i16 i = 1; i <= n; ++i) {
+        check.predecessorCount[i] = static_cast<i16>(check.matrix.plusInRow(i).size() - 1);
+        check.successorCount[i] = static_cast<i16>(check.matrix.plusInColumn(i).size() - 1);
+    }
     for (i16 i = 1; i <= n; ++i)
         if (check.predecessorCount[i] == 0) check.startTasks.push_back(i);
 }
@@ -67,8 +79,7 @@ PrecedenceCheck CheckPrecedenceNetwork(i16 n, const std::vector<std::string>& ta
     check.matrix = PrecedenceMatrix(n);
     check.predecessors.assign(n + 1, {});
 
-    std::vector<std::string> names(n + 1);
-    for (i16 q = 1; q <= n; ++q) names[q] = ComparableName(taskNames[q]);
+    const TaskIndex tasks = indexTasks(taskNames, n);
 
     const i16 firstColumn = FirstPredecessorColumn(variant);
     for (i16 i = 1; i <= n; ++i) {
@@ -76,7 +87,7 @@ PrecedenceCheck CheckPrecedenceNetwork(i16 n, const std::vector<std::string>& ta
             const std::string& text = cells(i, j);
             if (IsEmptyPredecessor(text)) continue;
             const std::string p = ComparableName(text);
-            const i16 q = findTask(names, n, p);
+            const i16 q = findTask(tasks, p);
             if (q == kNotFound || q == kAmbiguous) {
                 check.status = q == kNotFound ? schedule_message::UnknownPredecessor
                                               : schedule_message::AmbiguousPredecessor;
@@ -84,7 +95,7 @@ PrecedenceCheck CheckPrecedenceNetwork(i16 n, const std::vector<std::string>& ta
                 check.predecessorName = p;
                 return check;
             }
-            if (check.matrix.at(q, i) == 1 || !recordPrecedence(check.matrix, n, i, q)) {
+            if (check.matrix.at(q, i) == 1 || !recordPrecedence(check.matrix, i, q)) {
                 check.status = schedule_message::Cyclic;
                 return check;
             }

@@ -2,6 +2,8 @@
 // The check of an activity-on-node network: the predecessor names typed on the data screen
 // become a precedence matrix and the list of starting tasks, or the message box that refuses
 // them (a name that is no task, a name two tasks share, a cycle, no task able to start).
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,22 +13,75 @@
 
 namespace project_scheduling {
 
+// TaskSet: a set of task numbers 0..127.
+class TaskSet {
+  public:
+    bool contains(int task) const { return (words_[task >> 6] >> (task & 63)) & 1u; }
+    void insert(int task) { words_[task >> 6] |= std::uint64_t{1} << (task & 63); }
+    void erase(int task) { words_[task >> 6] &= ~(std::uint64_t{1} << (task & 63)); }
+    bool empty() const { return (words_[0] | words_[1]) == 0; }
+    int size() const { return std::popcount(words_[0]) + std::popcount(words_[1]); }
+    TaskSet operator&(const TaskSet& other) const {
+        return {words_[0] & other.words_[0], words_[1] & other.words_[1]};
+    }
+    TaskSet without(const TaskSet& other) const {
+        return {words_[0] & ~other.words_[0], words_[1] & ~other.words_[1]};
+    }
+    // The smallest member above `after` (-1 .. 126), -1 when there is none.
+    int next(int after) const {
+        for (int from = after + 1; from < 128; from = (from | 63) + 1) {
+            const std::uint64_t bits = words_[from >> 6] >> (from & 63);
+            if (bits != 0) return from + std::countr_zero(bits);
+        }
+        return -1;
+    }
+    // Calls f(task) for each member in increasing order.
+    template <typename F> void forEach(F f) const {
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1)
+                f(w * 64 + std::countr_zero(bits));
+    }
+
+  private:
+    TaskSet(std::uint64_t low, std::uint64_t high) : words_{low, high} {}
+    std::array<std::uint64_t, 2> words_{};
+
+  public:
+    TaskSet() = default;
+};
+
 // PrecedenceMatrix: rows and columns 0..n. at(x, y) = 1 records that task y precedes task x
 // (directly or as carried on by the check), at(y, x) = -1 is the mirror entry of that fact;
-// the diagonal is 1, so every task counts as following itself. Starts as the identity.
+// the diagonal is 1, so every task counts as following itself. Starts as the identity. Kept as
+// sets per row and column so that the check's scans over all tasks are a few word operations.
 class PrecedenceMatrix {
   public:
     explicit PrecedenceMatrix(i16 n = 0)
-        : size_(n + 1), cells_(static_cast<std::size_t>(size_) * size_, 0) {
-        for (int k = 0; k < size_; ++k) at(k, k) = 1;
+        : plusRows_(n + 1), minusRows_(n + 1), plusColumns_(n + 1) {
+        for (int k = 0; k <= n; ++k) set(k, k, 1);
     }
-    i16 taskCount() const { return static_cast<i16>(size_ - 1); }
-    std::int8_t& at(int x, int y) { return cells_[static_cast<std::size_t>(x) * size_ + y]; }
-    std::int8_t at(int x, int y) const { return cells_[static_cast<std::size_t>(x) * size_ + y]; }
+    i16 taskCount() const { return static_cast<i16>(plusRows_.size() - 1); }
+    int at(int x, int y) const {
+        return plusRows_[x].contains(y) ? 1 : minusRows_[x].contains(y) ? -1 : 0;
+    }
+    void set(int x, int y, int value) {
+        plusRows_[x].erase(y);
+        plusColumns_[y].erase(x);
+        minusRows_[x].erase(y);
+        if (value == 1) {
+            plusRows_[x].insert(y);
+            plusColumns_[y].insert(x);
+        } else if (value == -1) {
+            minusRows_[x].insert(y);
+        }
+    }
+    // The y with at(x, y) = 1, the y with at(x, y) = -1, the x with at(x, y) = 1.
+    const TaskSet& plusInRow(int x) const { return plusRows_[x]; }
+    const TaskSet& minusInRow(int x) const { return minusRows_[x]; }
+    const TaskSet& plusInColumn(int y) const { return plusColumns_[y]; }
 
   private:
-    int size_;
-    std::vector<std::int8_t> cells_;
+    std::vector<TaskSet> plusRows_, minusRows_, plusColumns_;
 };
 
 struct PrecedenceCheck {
