@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kSigma = "\xE5"; // σ in the PC character set
 constexpr const char* kResultPicture = "######";
-// The key line of the scrolled view: "F9=Print" alone, far right; the footer has no text.
-const std::string kKeyLine = std::string(55, ' ') + "F9=Print";
+// The key line: print only (the footer then has no text of its own).
+const std::string kKeyLine = "F9=Print";
 
 struct Solution {
     ProjectSession* session = nullptr;
@@ -51,13 +51,18 @@ int resultStart(const ProjectSession& s, int c) {
     return columnStartOf(c);
 }
 
+// The arrow layout's deviation column starts at column 75: four digits keep it on the screen.
+const char* arrowPicture(const ProjectSession& s, int c) {
+    return c == column(s, ResultField::StandardDeviation) ? "####" : kResultPicture;
+}
+
 void drawArrowRow(const Solution& sol, fr::RowWriter& w, int r) {
     ProjectSession& s = *sol.session;
     w.text(columnStartOf(0), padded(s.rowLabels[r], 4));
     for (int c = 1; c <= s.timeColumns() + 2; ++c)
         w.number(columnStartOf(c), s.table(r, c), "####");
     for (int c = firstShown(s); c <= lastShown(s); ++c)
-        w.number(resultStart(s, c), s.table(r, c), kResultPicture);
+        w.number(resultStart(s, c), s.table(r, c), arrowPicture(s, c));
 }
 
 void drawNodeRow(const Solution& sol, fr::RowWriter& w, int r) {
@@ -76,8 +81,8 @@ void drawHeadings(const Solution& sol) {
     plat::color(st.colorAnswers, st.colorMenuBackground);
     const int row = st.firstDataRow;
     if (s.arrow()) {
-        static const char* names[] = {"   Time", "    ES", "    EF",    "    LS",
-                                      "    LF",  " slack", "  sd(\xE5)"};
+        static const char* names[] = {"   Time", "    ES", "    EF",  "    LS",
+                                      "    LF",  " slack", "sd(\xE5)"};
         const int t = ActivityTimeColumn(s.variant);
         for (int c = firstShown(s); c <= lastShown(s); ++c)
             printAt(row, columnStartOf(c), names[c - t]);
