@@ -115,6 +115,9 @@ void saveProblem(ProjectSession& s) {
 fr::LoadOutcome loadProblem(ProjectSession& s) {
     xr::ModuleSessionState& st = S();
     fr::ProblemData problem = problemData(s);
+    // The predecessor texts are read whatever the layout on screen: the file may switch to an
+    // activity-on-node model (an activity-on-arrow file has none to read).
+    problem.withCellTexts = true;
     LoadedFileCheck check;
     const fr::LoadOutcome outcome = fr::loadProblem(problem, [&](fr::ProblemData& file, i16) {
         ActivityTable cells;
@@ -131,9 +134,8 @@ fr::LoadOutcome loadProblem(ProjectSession& s) {
     s.variant = static_cast<ModelVariant>(st.modelVariant);
     s.table = fr::widenedTable(problem.table, kTableRowBound, kTableColumnBound);
     fr::widenLabels(problem.rowLabels, kTableRowBound + 1);
-    fr::widenLabels(problem.columnLabels, kTableColumnBound + 1);
     s.rowLabels = std::move(problem.rowLabels);
-    s.columnLabels = std::move(problem.columnLabels);
+    setColumnLabels(s);
     st.rowCount = check.activityCount;
     s.predecessors = xr::TextTable(PredecessorCells::kRowBound, PredecessorCells::kColumnBound);
     if (!s.arrow()) {

@@ -19,10 +19,16 @@ void buildNewProblem(ProjectSession& s) {
     const int n = s.activities();
     s.table = xr::RealTable(kTableRowBound, kTableColumnBound);
     s.rowLabels.assign(kTableRowBound + 1, std::string());
-    s.columnLabels.assign(kTableColumnBound + 1, std::string());
     s.predecessors = xr::TextTable(PredecessorCells::kRowBound, PredecessorCells::kColumnBound);
     s.keptFileValues = {};
     for (int r = 1; r <= n; ++r) s.rowLabels[r] = defaultActivityName(s.arrow(), n, r);
+    setColumnLabels(s);
+    for (int r = 0; r <= PredecessorCells::kRowBound; ++r)
+        for (int col = 2; col <= 7; ++col) s.predecessors(r, col) = "--";
+}
+
+void setColumnLabels(ProjectSession& s) {
+    s.columnLabels.assign(kTableColumnBound + 1, std::string());
     auto& c = s.columnLabels;
     if (s.arrow()) {
         c[1] = "node";
@@ -42,8 +48,6 @@ void buildNewProblem(ProjectSession& s) {
         c[1] = "    Time";
         c[3] = "Immediate Predecessors";
     }
-    for (int r = 0; r <= PredecessorCells::kRowBound; ++r)
-        for (int col = 2; col <= 7; ++col) s.predecessors(r, col) = "--";
 }
 
 const std::string& shownPredecessor(ProjectSession& s, int row, int column) {

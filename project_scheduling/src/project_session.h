@@ -51,6 +51,9 @@ std::string defaultActivityName(bool arrow, int activities, int row);
 // every predecessor cell "--".
 void buildNewProblem(ProjectSession& session);
 
+// The column labels of the session's variant (a data file does not keep them).
+void setColumnLabels(ProjectSession& session);
+
 // The predecessor text as the grid shows it: an empty cell is "    --" and is kept so.
 const std::string& shownPredecessor(ProjectSession& session, int row, int column);
 
