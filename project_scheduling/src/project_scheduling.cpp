@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kit_candidate_damaged_file_box.h"
 #include "platform/numbers.h"
 #include "project_data_screen.h"
 #include "project_results.h"
@@ -21,11 +22,6 @@ using namespace screens;
 namespace fr = xr::frame;
 using fr::lib;
 using fr::S;
-
-// The library's box for a file that cannot be a problem of the module.
-constexpr i16 kDamagedFileBox = -120;
-constexpr const char* kDamagedFileText =
-    "The data file is damaged or of another kind - nothing was loaded";
 
 // The model menu's items by edition: edition 1 offers the activity-on-node models only.
 xr::TextArray modelMenuItems(i16 edition) {
@@ -126,7 +122,9 @@ fr::LoadOutcome loadProblem(ProjectSession& s) {
         switch (check.status) {
         case LoadedFileStatus::Accepted: return true;
         case LoadedFileStatus::TooManyActivities: fr::showScreen(xr::screen::DataTooLarge); break;
-        case LoadedFileStatus::Damaged: fr::showScreen(kDamagedFileBox, kDamagedFileText); break;
+        case LoadedFileStatus::Damaged:
+            fr::showScreen(xr::box::DamagedFile, xr::box::DamagedFileText);
+            break;
         }
         return false;
     });

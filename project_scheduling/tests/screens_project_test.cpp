@@ -157,6 +157,26 @@ TEST(ProjectDataScreen, InsertedRowCarriesThePredecessorCellsDown) {
         << inserted;
 }
 
+TEST(ProjectDataScreen, ThirtyTasksScrollRowByRow) {
+    // Thirty tasks stand one line apart, fourteen at a time. End shows 17..30; fifteen rows
+    // up the window has scrolled two rows back one at a time: 15..28.
+    std::string up;
+    for (int k = 0; k < 15; ++k) up += "{Up}";
+    const Screens shots = runProject(model(3, 30) + "{End}{Snap}" + up + "{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_EQ(shots[0][7].substr(0, 6), "\xE2\x95\x91"
+                                        "17 ");
+    EXPECT_EQ(shots[0][20].substr(0, 6), "\xE2\x95\x91"
+                                         "30 ");
+    EXPECT_EQ(shots[1][7].substr(0, 6), "\xE2\x95\x91"
+                                        "15 ");
+    EXPECT_EQ(shots[1][20].substr(0, 6), "\xE2\x95\x91"
+                                         "28 ");
+    EXPECT_EQ(shots[1][20], "\xE2\x95\x91"
+                            "28            0      --       --       --       --       --"
+                            "       --       -- \xE2\x95\x91");
+}
+
 TEST(ProjectHelp, SetupScreenHelpIsTheGeneralPageOfFourteenLines) {
     const Screens shots = runProject("{Snap}", 1);
     ASSERT_GE(shots.size(), 1u);
