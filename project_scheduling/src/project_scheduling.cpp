@@ -37,8 +37,9 @@ xr::TextArray modelMenuItems(i16 edition) {
 
 // The variant of a menu choice; 0 for the return item.
 i16 variantOfChoice(i16 edition, i16 choice) {
-    const i16 variant = edition == 1 ? static_cast<i16>(choice + 2) : choice;
-    return IsValidVariant(variant) ? variant : 0;
+    const i16 models = edition == 1 ? 2 : 4;
+    if (choice < 1 || choice > models) return 0;
+    return edition == 1 ? static_cast<i16>(choice + 2) : choice;
 }
 
 void placeCursorAtStart() {

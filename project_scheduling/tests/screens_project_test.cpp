@@ -49,6 +49,16 @@ TEST(ProjectMenu, LaterEditionsOfferAllFourModels) {
         EXPECT_TRUE(has(shots[0], item)) << item;
 }
 
+TEST(ProjectMenu, EscAtTheMenuTheTitleOrTheCountGoesBackToTheSetupScreen) {
+    for (const std::string keys : {"{Esc}", "{Enter}{Esc}", "{Enter}{Enter}{Esc}"})
+        for (xr::i16 edition : {1, 2}) {
+            // The procedure returns: it waits for no key after the last one, so the snapshot
+            // asked for is never taken.
+            const Screens shots = runProject(keys + "{Snap}", xr::action::New, edition);
+            EXPECT_TRUE(shots.empty()) << keys << " " << edition;
+        }
+}
+
 TEST(ProjectDataScreen, DefaultNamesByCountAndLayout) {
     struct Case {
         int item, activities;
