@@ -167,6 +167,26 @@ TEST(ProjectDataScreen, InsertedRowCarriesThePredecessorCellsDown) {
         << inserted;
 }
 
+TEST(ProjectDataScreen, NodeNumbersTakeNoDecimalPoint) {
+    // "." is refused in a node cell: 1.6 can not silently become event 2.
+    const Screens shots = runProject(model(1, 1) + "1.6{Enter}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "\xE2\x95\x91"
+                              "A      16    0    0"))
+        << rowWith(shots[0], "A ");
+}
+
+TEST(ProjectRun, ResultsFitATallScreenWithTheFooter) {
+    // Twenty tasks: scrolled on 25 lines, all in the window on 43.
+    const Screens shots = runProject(model(3, 20) + "{F10}{Snap}", xr::action::New, 2, 43);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_FALSE(has(shots[0], "Use direction keys to scroll through the answers"));
+    EXPECT_TRUE(has(shots[0], "Press <Esc> key to edit data"));
+    EXPECT_FALSE(rowWith(shots[0], "\xE2\x95\x91"
+                                   "t ")
+                     .empty());
+}
+
 TEST(ProjectDataScreen, ThirtyTasksScrollRowByRow) {
     // Thirty tasks stand one line apart, fourteen at a time. End shows 17..30; fifteen rows
     // up the window has scrolled two rows back one at a time: 15..28.
