@@ -3,6 +3,7 @@
 // (topological passes and the longest path, in exact fractions) outside the tests.
 #include <array>
 
+// clang-format off
 namespace project_scheduling::testdata {
 
 struct NodeRow {
@@ -1367,3 +1368,4 @@ inline constexpr ArrowRow kArrowCyclic3[] = {
 };
 
 } // namespace project_scheduling::testdata
+// clang-format on
