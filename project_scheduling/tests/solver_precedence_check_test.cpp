@@ -140,6 +140,27 @@ TEST(PrecedenceCheck, TripleEstimatesReadFivePredecessorColumnsFromColumnFour) {
     EXPECT_EQ(CheckPrecedenceNetwork(2, single.names, single.cells, kSingle).status, -40);
 }
 
+TEST(PrecedenceCheck, ALateCycleAmongNinetyNineIsLeftToTheCompleteCheck) {
+    // Tasks 1..96 each name up to seven tasks before them; 97 needs 98, 98 needs 99, 99 needs
+    // 97. The steps before the complete check count the tasks (task 1 can start), so the
+    // cycle is found by the ordering alone.
+    std::vector<NodeTask> tasks;
+    for (int r = 1; r <= 99; ++r) {
+        NodeTask t{std::to_string(r), {1}, {}};
+        if (r <= 96)
+            for (int k = 1; k <= 7 && r - k >= 1; ++k)
+                t.predecessors.push_back(std::to_string(r - k));
+        tasks.push_back(t);
+    }
+    tasks[96].predecessors = {"98"};
+    tasks[97].predecessors = {"99"};
+    tasks[98].predecessors = {"97"};
+    const auto c = check(tasks);
+    EXPECT_EQ(c.status, -50);
+    EXPECT_EQ(c.startTasks, (std::vector<i16>{1}));
+    EXPECT_TRUE(c.order.empty());
+}
+
 TEST(PrecedenceCheck, TaskCountOutsideItsLimitsThrows) {
     const auto p = nodeProblem(kSingle, {{"a", {1}, {}}});
     EXPECT_THROW(CheckPrecedenceNetwork(0, p.names, p.cells, kSingle), std::invalid_argument);
