@@ -161,6 +161,108 @@ TEST(PrecedenceCheck, ALateCycleAmongNinetyNineIsLeftToTheCompleteCheck) {
     EXPECT_TRUE(c.order.empty());
 }
 
+// Small random networks (tasks named 1..n, their predecessors by name, ";" between tasks)
+// with the status and the counts of predecessors that the check's steps give when they are
+// followed entry by entry, as a python3 transcription of them gave (run outside the tests).
+TEST(PrecedenceCheck, SmallRandomNetworksGiveTheStepsStatusesAndCounts) {
+    struct Case {
+        const char* predecessors;
+        i16 stepsStatus; // before the complete check
+        i16 status;
+        std::vector<i16> counts; // tasks 1..n, when the steps reach the counts
+    };
+    const Case cases[] = {
+        {"2;3;1,1", -70, -70, {1, 1, 1}},
+        {"4,4,4;5;1;5;3,1", -70, -70, {1, 3, 2, 1, 2}},
+        {"2,2,2;3,3;1", -70, -70, {1, 1, 1}},
+        {"3,3;1,4,3;4;1;1,2", -70, -70, {1, 3, 1, 1, 4}},
+        {"4,2;3,4;5,5;5;2,2", -70, -70, {2, 2, 2, 1, 1}},
+        {"2;3;1;2,1", -70, -70, {1, 1, 1, 3}},
+        {"2,2;3,5;1;1,1,3;4", -70, -70, {1, 2, 1, 3, 3}},
+        {"5,6,6;7;4,4,4;7,2;6;7;1,5,5", -70, -70, {2, 3, 4, 4, 1, 1, 2}},
+        {"2;3;1;2,3,1", -70, -70, {1, 1, 1, 3}},
+        {"2,2;4;2;1", -70, -70, {1, 1, 2, 1}},
+        {"2;3;1,4,4;2", -70, -70, {1, 1, 2, 1}},
+        {"2;3;5;1,1,1;2,2", -70, -70, {1, 1, 1, 2, 1}},
+        {"3;1;4;2", -70, -70, {1, 2, 1, 2}},
+        {"2,2;4,4;2;1", -70, -70, {1, 1, 2, 1}},
+        {"2,2;3;1,1,1", -70, -70, {1, 1, 1}},
+        {"2;3;1;3,3,1", -70, -70, {1, 1, 1, 3}},
+        {"2;3,3;1", -70, -70, {1, 1, 1}},
+        {"2,2;3;1,1", -70, -70, {1, 1, 1}},
+        {"3;1,4,3;4;1", -70, -70, {1, 3, 1, 1}},
+        {"2;3;1", -70, -70, {1, 1, 1}},
+        {";1;;4,1,2", -50, -50, {}},
+        {"1,1,1;", -50, -50, {}},
+        {"1,2,1;3;2,5,1;5,6;1;3", -50, -50, {}},
+        {"4;3,4,5;3,3,2;6;1;5,4", -50, -50, {}},
+        {"3,1,1;2,3,2;4,1,1;3,3", -50, -50, {}},
+        {"5,4,1;;4,6;;;6,5", -50, -50, {}},
+        {"3,6,4;1,4;2,5;;1,2,7;2,6;4", -50, -50, {}},
+        {"1,2,4;5,3,2;5,3,4;4,2;1", -50, -50, {}},
+        {"1;1;3,1,2", -50, -50, {}},
+        {";4;3,2;", -50, -50, {}},
+        {"1;1,1", -50, -50, {}},
+        {"1,3,2;3,2;1,1,2", -50, -50, {}},
+        {"4,3,1;1;3,4;5;", -50, -50, {}},
+        {"1,3;;3,1", -50, -50, {}},
+        {"5,3;3;5;6,2;7;7;6,7,2", -50, -50, {}},
+        {"2,3,1;;2,2", -50, -50, {}},
+        {"2,3;2,1;1", -50, -50, {}},
+        {"1,2,1;3,3,1;3,2,3", -50, -50, {}},
+        {";1,2,1", -50, -50, {}},
+        {"1,4;4,1,2;2;;5", -50, -50, {}},
+        {"4;;;", 0, 0, {1, 0, 0, 0}},
+        {";", 0, 0, {0, 0}},
+        {"4,4,4;;4,1,2;;4", 0, 0, {1, 0, 3, 0, 1}},
+        {";3,1;", 0, 0, {0, 2, 0}},
+        {";6,5;1,5,1;2;1,1;5,1,1", 0, 0, {0, 3, 2, 4, 1, 2}},
+        {"2;", 0, 0, {1, 0}},
+        {";;1,2;", 0, 0, {0, 0, 2, 0}},
+        {"2,6;5,6;6,7,1;;;5,5;4", 0, 0, {2, 2, 4, 0, 0, 1, 1}},
+        {";;", 0, 0, {0, 0, 0}},
+        {";3,3;1,1;", 0, 0, {0, 1, 1, 0}},
+        {"6;5;5,7,2;2,5,2;;5,2,4;1,2", 0, 0, {3, 1, 4, 2, 0, 3, 4}},
+        {";;1;6,5;;", 0, 0, {0, 0, 1, 2, 0, 0}},
+        {"5,6;5,5,6;2,2,1;;;;2,2,2", 0, 0, {2, 2, 4, 0, 0, 0, 3}},
+        {";1", 0, 0, {0, 1}},
+        {";;;2,7;;1,2,2;1", 0, 0, {0, 0, 0, 2, 0, 2, 1}},
+        {"6;;2,4;;3;", 0, 0, {1, 0, 2, 0, 3, 0}},
+        {";;2,5;5,1;", 0, 0, {0, 0, 2, 2, 0}},
+        {"5;;6,1,5;;4,2;4;5,1,4", 0, 0, {1, 0, 3, 0, 2, 1, 4}},
+        {"2,2;", 0, 0, {1, 0}},
+        {";4,4;;5;", 0, 0, {0, 1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<NodeTask> tasks;
+        std::string text = c.predecessors;
+        int r = 0;
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t end = text.find(';', from);
+            NodeTask t{std::to_string(++r), {1}, {}};
+            const std::string part = text.substr(from, end == std::string::npos ? end : end - from);
+            for (std::size_t at = 0; at < part.size();) {
+                const std::size_t comma = part.find(',', at);
+                t.predecessors.push_back(
+                    part.substr(at, comma == std::string::npos ? comma : comma - at));
+                if (comma == std::string::npos) break;
+                at = comma + 1;
+            }
+            tasks.push_back(t);
+            if (end == std::string::npos) break;
+            from = end + 1;
+        }
+        const auto result = check(tasks);
+        EXPECT_EQ(result.status, c.status) << c.predecessors;
+        if (c.stepsStatus != -50) {
+            const std::vector<i16> counts(result.predecessorCount.begin() + 1,
+                                          result.predecessorCount.end());
+            EXPECT_EQ(counts, c.counts) << c.predecessors;
+        }
+    }
+}
+
 TEST(PrecedenceCheck, TaskCountOutsideItsLimitsThrows) {
     const auto p = nodeProblem(kSingle, {{"a", {1}, {}}});
     EXPECT_THROW(CheckPrecedenceNetwork(0, p.names, p.cells, kSingle), std::invalid_argument);
