@@ -161,6 +161,41 @@ TEST_F(ProjectProgram, DamagedFilesAreRefusedAndTheProblemOnScreenStays) {
     }
 }
 
+TEST_F(ProjectProgram, ANodeFilesRowZeroValuesAreWrittenBackAsRead) {
+    // One task of times 2, 4, 6 (variant 4: all nine columns are written); row 0 holds the
+    // module id, three kept values and the copy of cell (n + 2, 3).
+    std::vector<std::string> lines = {"3.31,17,4,0,\"Kept\"", "4,8"};
+    for (const char* label : {"", "a", "", "", ""})
+        lines.push_back(std::string("\"") + label + "\"");
+    lines.push_back("8");
+    const float cells[5][9] = {{17, 5, 6, 7, 8, 0, 0, 0, 0},
+                               {0, 2, 4, 6, 0, 0, 0, 0, 0},
+                               {0, 0, 0, 0, 0, 0, 0, 0, 0},
+                               {0, 0, 0, 0, 0, 0, 0, 0, 0},
+                               {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    for (const auto& row : cells)
+        for (float v : row) lines.push_back(std::to_string(static_cast<int>(v)));
+    lines.push_back("-1,-1");
+    lines.push_back("\"done\"");
+    write("kept.CPM", lines);
+
+    const auto shots = screens(run(kEditionOne + "la:kept{Enter}{F10}{Snap}{Esc}{F7}again{Enter}"));
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Project standard deviation =  .6667"))
+        << rowWith(shots[0], "Project");
+    const std::string text = xr::testing::fileText(folder_.path() / "again.CPM");
+    EXPECT_NE(text.find("\r\n8\r\n17\r\n5\r\n6\r\n7\r\n8\r\n"), std::string::npos) << text;
+}
+
+TEST_F(ProjectProgram, ArrowDataPrintoutHoldsTheNodesAndTimes) {
+    // Twenty arrows do not fit the screen: each printed line holds the nodes and the time,
+    // each a blank and four columns from its screen column (6, 11, 16).
+    run(kEditionTwo + "n{Enter}{Enter}20{Enter}3{Enter}4{Enter}5{Enter}{F9}");
+    ASSERT_TRUE(fs::exists(printer()));
+    const std::string printed = xr::testing::fileText(printer());
+    EXPECT_NE(printed.find("\n         3    4    5\r\n"), std::string::npos) << printed;
+}
+
 TEST_F(ProjectProgram, PrintoutsOfTheDataAndTheResults) {
     // Twenty tasks do not fit the screen: the data print writes the heading rows and one
     // line per task; the results print the same way from the scrolled view.
