@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "kit_candidate_damaged_file_box.h"
 #include "platform/numbers.h"
 #include "project_data_screen.h"
 #include "project_results.h"
