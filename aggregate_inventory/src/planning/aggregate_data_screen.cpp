@@ -1,6 +1,7 @@
 // The aggregate planning data screen: layout, drawing and the editing of one cell.
 #include <array>
 
+#include "kit_candidate_toggle.h"
 #include "planning/aggregate_session.h"
 #include "platform/screen.h"
 #include "xrframe/data_grid.h"
@@ -214,18 +215,6 @@ float locked(const std::string& text) {
     return fr::showLockedCell(shown);
 }
 
-// The method or shortage toggle. The box opens at once when `openAtOnce`.
-float toggle(xr::TextArray choices, i16& choice, i16 prompt, std::size_t width, bool openAtOnce,
-             bool& boxUsed) {
-    i16 place = 1;
-    std::string pic = textPicture(width);
-    float key = openAtOnce ? 1.0f : 0.0f;
-    lib().ShowToggleMenu(choices, place, choice, prompt, pic, key);
-    boxUsed = choice < 0;
-    if (boxUsed) choice = static_cast<i16>(-choice);
-    return key;
-}
-
 float editChoice(AggregateSession& s, int row) {
     xr::ModuleSessionState& st = S();
     bool boxUsed = false;
@@ -233,15 +222,19 @@ float editChoice(AggregateSession& s, int row) {
     bool changed;
     if (row == grid_row::Method) {
         st.cellPrompt[kMethodPromptSlot] = "4method";
+        xr::TextArray names = methodNames();
         i16 choice = static_cast<i16>(s.method);
-        key = toggle(methodNames(), choice, kMethodPromptSlot, 41, s.firstMethodArrival, boxUsed);
+        key = fr::editToggleCellOpening(names, choice, kMethodPromptSlot, textPicture(41),
+                                        s.firstMethodArrival, boxUsed);
         s.firstMethodArrival = false;
         changed = choice != static_cast<i16>(s.method);
         if (choice >= 1 && choice <= kMethodCount) s.method = static_cast<PlanMethod>(choice);
     } else {
         st.cellPrompt[kShortagePromptSlot] = "4method for handling shortages";
+        xr::TextArray names = shortageNames();
         i16 choice = static_cast<i16>(s.treatment);
-        key = toggle(shortageNames(), choice, kShortagePromptSlot, 56, false, boxUsed);
+        key = fr::editToggleCellOpening(names, choice, kShortagePromptSlot, textPicture(56), false,
+                                        boxUsed);
         changed = choice != static_cast<i16>(s.treatment);
         if (choice >= 1 && choice <= kShortageTreatmentCount)
             s.treatment = static_cast<ShortageTreatment>(choice);

@@ -91,4 +91,15 @@ TEST_F(AggregateProgram, ThePlanListingOfAScrollingPlan) {
     EXPECT_NE(printed.find("TOTAL COST ="), std::string::npos);
 }
 
+TEST_F(AggregateProgram, TheInputListingOfMorePeriodsThanTheScreenShows) {
+    // Thirteen periods do not fit the window: Print lists the data, costs with "###.##".
+    const ProgramRun r = run(kToAggregate + "n{Enter}13{Enter}{Enter}{Down}{Right}{Right}{Right}"
+                                            "{Right}12.5{F9}{Snap}");
+    ASSERT_TRUE(fs::exists(folder_.path() / "printer.txt"));
+    const std::string printed = xr::testing::fileText(folder_.path() / "printer.txt");
+    EXPECT_NE(printed.find("Pd13"), std::string::npos);
+    EXPECT_NE(printed.find("12.50"), std::string::npos);
+    EXPECT_EQ(printed.find("TOTL"), std::string::npos);
+}
+
 } // namespace
