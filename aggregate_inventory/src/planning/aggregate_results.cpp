@@ -109,8 +109,18 @@ void showPlan(Solution& sol) {
         return true;
     };
     view.labelWidth = 4;
-    const fr::KeptGridPosition kept;
-    if (fr::runSolutionView(view) == 'S') showSummary(sol);
+    const bool scrolls = n + 3 > S().rowsPerScreen;
+    char choice = 0;
+    {
+        const fr::KeptGridPosition kept;
+        choice = fr::runSolutionView(view);
+        if (choice == 'S') showSummary(sol);
+    }
+    // Esc on scrolled answers comes back to the data screen at period 1.
+    if (scrolls && choice == 0) {
+        S().topRowIndex = 0;
+        S().currentRow = 1;
+    }
 }
 
 } // namespace

@@ -161,6 +161,27 @@ TEST(AggregateScreens, TwelvePeriodsAreMonthsAndTheirPlanScrolls) {
               "║ Regtim         90         $0.00                                              ║");
 }
 
+TEST(AggregateScreens, EscOnScrolledAnswersComesBackAtPeriodOne) {
+    // From the last cell of period 14: the answers scroll, PgDn, then Esc: period 1 again,
+    // at the top of the window.
+    const Screens shots = runAggregate("{Enter}14{Enter}{Enter}{Down}20{Down}{Down}{Left}10{End}"
+                                       "{F10}{Snap}{PgDn}{Esc}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(startsWith(shots[0][24], "Use direction keys to scroll through the answers"));
+    EXPECT_TRUE(startsWith(shots[1][24],
+                           "Enter the $/unit of decreasing RT production for this time period"));
+    EXPECT_TRUE(startsWith(shots[1][10], "║Pd1     10    20")) << shots[1][10];
+}
+
+TEST(AggregateScreens, ATallerScreenShowsMorePeriodsAndTheFooter) {
+    // 43 lines: 30 period rows fit below "Init"; 20 periods and their totals fit too.
+    const Screens shots = runAggregate("{Enter}20{Enter}{Enter}{Down}20{F10}{Snap}", 1, 2, 43);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "║Pd20 "));
+    EXPECT_TRUE(has(shots[0], "TOTAL COST ="));
+    EXPECT_TRUE(startsWith(shots[0][41], "F3=Summary    ")) << shots[0][41];
+}
+
 TEST(AggregateScreens, InitRowRefusesDeleteAndInsertsAFirstPeriod) {
     // Esc then Del on "Init": refused, nothing moves. Esc then Ins: a new first period.
     const Screens shots =
