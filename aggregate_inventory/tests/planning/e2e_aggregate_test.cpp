@@ -102,4 +102,23 @@ TEST_F(AggregateProgram, TheInputListingOfMorePeriodsThanTheScreenShows) {
     EXPECT_EQ(printed.find("TOTL"), std::string::npos);
 }
 
+TEST_F(AggregateProgram, AFileOfMorePeriodsThanTheModelHoldsIsRefused) {
+    // 100 periods (rows 0..101): more than the 99 the data screen holds.
+    std::ofstream out(folder_.path() / "big.AGG", std::ios::binary);
+    out << "3.31,11,0,0,\"Big\"\r\n101,11\r\n";
+    for (int r = 0; r <= 101; ++r) out << "\"\"\r\n";
+    out << "11\r\n";
+    for (int r = 0; r <= 101; ++r)
+        for (int c = 0; c <= 11; ++c) out << (c == 0 && (r == 0 || r == 5) ? 1 : 0) << "\r\n";
+    out << "-1,-1\r\n\"done\"\r\n";
+    out.close();
+    const ProgramRun r = run(kToAggregate + "la:big{Enter}{Snap}{Enter}{Snap}");
+    const auto shots = screens(r);
+    ASSERT_GE(shots.size(), 2u);
+    // The library's screen for a problem too large (code 8), then the setup screen again.
+    EXPECT_TRUE(has(shots[0], "Data was created under 'h' option"));
+    EXPECT_FALSE(has(shots[1], "Number of time periods (1-99) 100"));
+    EXPECT_FALSE(has(shots[1], "║Pd1 "));
+}
+
 } // namespace
