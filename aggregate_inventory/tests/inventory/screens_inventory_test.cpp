@@ -9,6 +9,7 @@
 
 #include "../planning/screens_test_support.h"
 #include "inventory/inventory_procedure.h"
+#include "xrtesting/redraw_property.h"
 
 namespace {
 
@@ -183,6 +184,23 @@ TEST(InventoryScreens, HelpOfTheModelAndTheOverview) {
     const Screens page = runInventory("{Enter}{Enter}{F1}{Snap}");
     ASSERT_GE(page.size(), 1u);
     EXPECT_TRUE(has(page[0], "   This is the Basic EOQ model. The input to this model consists"));
+}
+
+TEST(InventoryScreens, RandomKeysOverEveryModelLeaveTheScreenWhole) {
+    std::vector<std::string> keys = xr::testing::dataScreenKeys();
+    for (const char* k : {"{F10}", "{Esc}", "%", "9", "5", "{Ins}"}) keys.push_back(k);
+    for (i16 edition : {i16{1}, i16{2}})
+        for (int model = 0; model < (edition == 1 ? 4 : 5); ++model) {
+            std::string script;
+            for (int i = 0; i < model; ++i) script += "{Down}";
+            script +=
+                "{Enter}{Enter}" +
+                xr::testing::randomKeyScript(keys, 200, static_cast<std::uint32_t>(model + 1)) +
+                "{Snap}";
+            const Screens shots = runInventory(script, edition);
+            ASSERT_GE(shots.size(), 1u) << model;
+            EXPECT_TRUE(has(shots.back(), "Inventory")) << model;
+        }
 }
 
 } // namespace

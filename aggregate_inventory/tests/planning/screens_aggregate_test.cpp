@@ -9,6 +9,7 @@
 
 #include "planning/aggregate_planning.h"
 #include "screens_test_support.h"
+#include "xrtesting/redraw_property.h"
 
 namespace {
 
@@ -205,6 +206,21 @@ TEST(AggregateScreens, HelpFollowsTheMethod) {
     ASSERT_GE(page.size(), 1u);
     EXPECT_TRUE(has(page[0], "CONSTANT REGULAR TIME produces a base amount each period"));
     EXPECT_TRUE(has(page[0], "PERIOD THERE WILL BE A SHORTAGE WHICH CAN NOT BE MADE UP!!!"));
+}
+
+TEST(AggregateScreens, RandomKeysOverEveryMethodLeaveTheScreenWhole) {
+    // Random editing, runs, insertions and deletions over a problem of 14 periods: the
+    // procedure never fails and the frame stays drawn.
+    std::vector<std::string> keys = xr::testing::dataScreenKeys();
+    for (const char* k : {"{F10}", "{Esc}", "{F3}", "{Ins}", "{Del}", "{F9}", "9"})
+        keys.push_back(k);
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        const std::string script = "{Enter}14{Enter}{Enter}{Down}50{Enter}10{Enter}" +
+                                   xr::testing::randomKeyScript(keys, 300, seed) + "{Snap}";
+        const Screens shots = runAggregate(script);
+        ASSERT_GE(shots.size(), 1u) << seed;
+        EXPECT_TRUE(has(shots.back(), "Aggregate Planning")) << seed;
+    }
 }
 
 } // namespace
