@@ -136,6 +136,10 @@ void runAggregatePlan(AggregateSession& s) {
     if (sol.plan.messageCode != plan_message::None) {
         const auto lines = PlanMessageLines(sol.plan.messageCode);
         fr::messageBox(sol.plan.messageCode, std::string(lines[0]), std::string(lines[1]));
+        // The box asks for a regular-time capacity: the cursor goes to the top of that column.
+        S().topRowIndex = 0;
+        S().currentRow = grid_row::TopValues;
+        S().currentColumn = column::RegularTime;
         return;
     }
     showPlan(sol);

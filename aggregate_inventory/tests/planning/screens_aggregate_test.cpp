@@ -121,8 +121,12 @@ TEST(AggregateScreens, LostSalesDropTheShortageOfTheLastPeriod) {
 }
 
 TEST(AggregateScreens, NoRegularTimeCapacityIsRefusedButAScheduleOfOvertimeRuns) {
-    const Screens refused = runAggregate("{Enter}2{Enter}{Enter}{Down}{Right}40{F10}{Snap}");
-    ASSERT_GE(refused.size(), 1u);
+    const Screens refused =
+        runAggregate("{Enter}2{Enter}{Enter}{Down}{Right}40{F10}{Snap}{Enter}{Snap}");
+    ASSERT_GE(refused.size(), 2u);
+    // After the box the cursor is on the top of the regular-time column.
+    EXPECT_TRUE(startsWith(refused[1][24], "Enter the regular time capacity. It will be copied"))
+        << refused[1][24];
     EXPECT_TRUE(has(refused[0], "ERROR CODE 9.1"));
     EXPECT_TRUE(has(refused[0], "You have no regular time capacity"));
     EXPECT_TRUE(
