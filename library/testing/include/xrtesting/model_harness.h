@@ -34,6 +34,9 @@ struct ModelRun {
     int lines = 25; // 25, 43 or 50
     std::string problemTitle = "Untitled";
     std::function<void()> prepare; // more of the state block, set after the rest
+    // Where the state block is copied when the keys have run out (the session's end puts
+    // it back to its defaults).
+    ModuleSessionState* stateAfter = nullptr;
 };
 
 using ModelProcedureCall = std::function<void(i16& actionCode, i16& editionIndex)>;
@@ -69,6 +72,7 @@ inline std::vector<Screen> runModel(const ModuleUnderTest& module, const std::st
         procedure(state().actionCode, edition);
     } catch (const plat::KeysExhausted&) {
     }
+    if (run.stateAfter) *run.stateAfter = state();
     return splitSnapshots(session.snapshots());
 }
 
