@@ -224,8 +224,12 @@ float editChoice(AggregateSession& s, int row) {
         st.cellPrompt[kMethodPromptSlot] = "4method";
         xr::TextArray names = methodNames();
         i16 choice = static_cast<i16>(s.method);
-        key = fr::editToggleCellOpening(names, choice, kMethodPromptSlot, textPicture(41),
-                                        s.firstMethodArrival, boxUsed);
+        // The headings above the capacities follow the method: each space ends the edit so
+        // that the screen shows the new method's at once.
+        key = fr::editToggleCellFrom(names, choice, kMethodPromptSlot, textPicture(41),
+                                     s.firstMethodArrival ? fr::ToggleStart::BoxAtOnce
+                                                          : fr::ToggleStart::ReturnAfterSpace,
+                                     boxUsed);
         s.firstMethodArrival = false;
         changed = choice != static_cast<i16>(s.method);
         if (choice >= 1 && choice <= kMethodCount) s.method = static_cast<PlanMethod>(choice);
@@ -233,8 +237,8 @@ float editChoice(AggregateSession& s, int row) {
         st.cellPrompt[kShortagePromptSlot] = "4method for handling shortages";
         xr::TextArray names = shortageNames();
         i16 choice = static_cast<i16>(s.treatment);
-        key = fr::editToggleCellOpening(names, choice, kShortagePromptSlot, textPicture(56), false,
-                                        boxUsed);
+        key = fr::editToggleCellFrom(names, choice, kShortagePromptSlot, textPicture(56),
+                                     fr::ToggleStart::Keys, boxUsed);
         changed = choice != static_cast<i16>(s.treatment);
         if (choice >= 1 && choice <= kShortageTreatmentCount)
             s.treatment = static_cast<ShortageTreatment>(choice);

@@ -66,6 +66,17 @@ TEST(AggregateScreens, ANewProblemOpensTheMethodBoxAtOnce) {
               "║SHORTAGES:Backorders - Carry shortages from period to period                  ║");
 }
 
+TEST(AggregateScreens, TheHeadingFollowsTheMethodAtEachSpace) {
+    const Screens shots =
+        runAggregate("{Enter}2{Enter}{Esc}{Up}{Space}{Space}{Space}{Snap}{Space}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(has(shots[0], "METHOD->  User defined"));
+    EXPECT_TRUE(has(shots[0], "║                SCHEDULE                          C O S T S"));
+    EXPECT_TRUE(startsWith(shots[0][24], "Press space bar to toggle method or ENTER for menu"));
+    EXPECT_TRUE(has(shots[1], "METHOD->  Smooth production (let inventory vary)"));
+    EXPECT_TRUE(has(shots[1], "║                CAPACITIES                        C O S T S"));
+}
+
 TEST(AggregateScreens, TopValuesAreCopiedToEveryPeriod) {
     const Screens shots = runAggregate("{Enter}3{Enter}{Enter}{Down}120{Enter}30{Enter}{Snap}");
     ASSERT_GE(shots.size(), 1u);
