@@ -1,7 +1,6 @@
 // The aggregate planning data screen: layout, drawing and the editing of one cell.
 #include <array>
 
-#include "kit_candidate_toggle.h"
 #include "planning/aggregate_session.h"
 #include "platform/screen.h"
 #include "xrframe/data_grid.h"
@@ -226,10 +225,9 @@ float editChoice(AggregateSession& s, int row) {
         i16 choice = static_cast<i16>(s.method);
         // The headings above the capacities follow the method: each space ends the edit so
         // that the screen shows the new method's at once.
-        key = fr::editToggleCellFrom(names, choice, kMethodPromptSlot, textPicture(41),
-                                     s.firstMethodArrival ? fr::ToggleStart::BoxAtOnce
-                                                          : fr::ToggleStart::ReturnAfterSpace,
-                                     boxUsed);
+        key = fr::editToggleCell(names, choice, kMethodPromptSlot, textPicture(41), boxUsed,
+                                 s.firstMethodArrival ? fr::ToggleStart::BoxAtOnce
+                                                      : fr::ToggleStart::ReturnAfterSpace);
         s.firstMethodArrival = false;
         changed = choice != static_cast<i16>(s.method);
         if (choice >= 1 && choice <= kMethodCount) s.method = static_cast<PlanMethod>(choice);
@@ -237,8 +235,8 @@ float editChoice(AggregateSession& s, int row) {
         st.cellPrompt[kShortagePromptSlot] = "4method for handling shortages";
         xr::TextArray names = shortageNames();
         i16 choice = static_cast<i16>(s.treatment);
-        key = fr::editToggleCellFrom(names, choice, kShortagePromptSlot, textPicture(56),
-                                     fr::ToggleStart::Keys, boxUsed);
+        key = fr::editToggleCell(names, choice, kShortagePromptSlot, textPicture(56), boxUsed,
+                                 fr::ToggleStart::Keys);
         changed = choice != static_cast<i16>(s.treatment);
         if (choice >= 1 && choice <= kShortageTreatmentCount)
             s.treatment = static_cast<ShortageTreatment>(choice);

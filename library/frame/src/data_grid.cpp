@@ -137,11 +137,14 @@ float showLockedCell(std::string& text) {
 }
 
 float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
-                     bool& boxUsed, bool returnAfterSpace) {
-    constexpr float ReturnAfterSpace = 3.0f;
+                     bool& boxUsed, ToggleStart start) {
+    // The toggle entry's key argument on entry.
+    constexpr float WaitForKeys = 0.0f, OpenBoxAtOnce = 1.0f, EndAfterSpace = 3.0f;
     i16 place = 1;
     std::string pic = picture;
-    float key = returnAfterSpace ? ReturnAfterSpace : 0.0f;
+    float key = start == ToggleStart::BoxAtOnce          ? OpenBoxAtOnce
+                : start == ToggleStart::ReturnAfterSpace ? EndAfterSpace
+                                                         : WaitForKeys;
     lib().ShowToggleMenu(choices, place, choice, prompt, pic, key);
     boxUsed = choice < 0;
     if (boxUsed) choice = static_cast<i16>(-choice);
