@@ -1,4 +1,5 @@
 // xrvud5: Operations layout, line balancing and learning curves.
+#include "balancing/line_balancing_model.h"
 #include "layout/process_layout_model.h"
 #include "learning/learning_curve_model.h"
 #include "xrframe/program_frame.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     program.modules.push_back({xr::module::ProcessLayout, [](xr::i16& action, xr::i16&) {
                                    layout_balancing::RunProcessLayout(action);
                                }});
+    program.modules.push_back({xr::module::LineBalancing, layout_balancing::RunLineBalancing});
     program.modules.push_back({xr::module::LearningCurve, [](xr::i16& action, xr::i16&) {
                                    layout_balancing::RunLearningCurve(action);
                                }});

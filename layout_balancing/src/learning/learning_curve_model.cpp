@@ -3,6 +3,7 @@
 
 #include "help/layout_balancing_help.h"
 #include "learning_session.h"
+#include "platform/system.h"
 #include "xrframe/calls.h"
 #include "xrframe/data_grid.h"
 #include "xrframe/model_procedure.h"
@@ -168,7 +169,9 @@ class LearningFlow : public fr::ModelFlow {
     void help() override { ShowLearningCurveHelp(); }
     bool newProblem() override {
         fr::showDataFrame(true);
-        if (!fr::editTitle(true)) return false;
+        // The start option T leaves the title question out.
+        if (plat::commandLine().find('T') == std::string::npos && !fr::editTitle(true))
+            return false;
         dimensionForm(s_);
         s_.table(kModelRow, 1) = static_cast<float>(LearningModel::TimesFromCoefficient);
         labelForm(s_);
