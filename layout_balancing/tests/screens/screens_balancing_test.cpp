@@ -3,6 +3,10 @@
 
 #include "balancing/line_balancing_model.h"
 #include "layout_balancing_test_support.h"
+#include "xrtesting/program_run.h"
+#include "xrtesting/scoped_setting.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -166,6 +170,25 @@ TEST(BalancingScreens, RuleToggledWithTheSpaceBar) {
     const Screens shots = runBalancing("T{Enter}1{Enter}{Enter}{Up}{Space}{Space}{Down}{Snap}");
     ASSERT_GE(shots.size(), 1u);
     EXPECT_TRUE(has(shots[0], "Rule        Ranked positional weight"));
+}
+
+TEST(BalancingScreens, EscDuringTheAssignmentReturnsToTheDataScreen) {
+    const Screens shots = runBalancing(kTextbookLine + "{F10}{Poll}{Esc}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Data Screen"));
+    EXPECT_FALSE(has(shots[0], "Station"));
+    EXPECT_TRUE(has(shots[0], "i               3.00        g        h"));
+}
+
+TEST(BalancingScreens, LongProblemPrintsItsHeaderRowsAndEveryTask) {
+    const std::string printer = ::testing::TempDir() + "balancing-print.txt";
+    std::remove(printer.c_str());
+    xr::testing::ScopedSetting setting("XRVUD_PRINTER", printer);
+    runBalancing("T{Enter}27{Enter}{Enter}{Down}5{Down}{Down}1{Right}zz{F9}{Snap}");
+    const std::string text = xr::testing::fileText(printer);
+    EXPECT_NE(text.find("Cycle Time      5.00"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1              1.00 zz       --"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 27             0.00 --       --"), std::string::npos) << text;
 }
 
 TEST(BalancingScreens, HelpPage) {

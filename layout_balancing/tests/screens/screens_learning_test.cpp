@@ -131,6 +131,15 @@ TEST(LearningScreens, GraphicCurveThenTheTableAgain) {
     EXPECT_TRUE(has(shots[1], "Cumulative"));
 }
 
+TEST(LearningScreens, EscDuringTheSumsEndsTheTableEarly) {
+    // The sums are polled every 4096 units: Esc at the first poll leaves only unit 1.
+    const Screens shots = runLearning(form("100", "100000", ".8") + "{F10}{Poll}{Esc}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "1       100.000          100.000"));
+    EXPECT_FALSE(has(shots[0], "8334"));
+    EXPECT_FALSE(has(shots[0], "91666"));
+}
+
 TEST(LearningScreens, HelpAndEscAtTheTitle) {
     i16 after = 0;
     Screens shots = runLearning("{Snap}", xr::action::Help);
