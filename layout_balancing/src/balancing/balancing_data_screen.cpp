@@ -3,6 +3,7 @@
 #include <string>
 
 #include "balancing/balancing_screen.h"
+#include "kit_candidate_toggle_cell.h"
 #include "platform/numbers.h"
 #include "xrframe/calls.h"
 #include "xrframe/data_grid.h"
@@ -170,13 +171,10 @@ float lockedCell(const std::string& text) {
 // A toggle cell; `openMenu` opens its menu at once.
 float toggleCell(xr::TextArray choices, i16& choice, i16 prompt, int width, bool openMenu,
                  bool& boxUsed) {
-    i16 place = 1, p = prompt;
-    std::string picture = xr::textPicture(static_cast<std::size_t>(width));
-    float key = openMenu ? 1.0f : 0.0f;
-    lib().ShowToggleMenu(choices, place, choice, p, picture, key);
-    boxUsed = choice < 0;
-    if (boxUsed) choice = static_cast<i16>(-choice);
-    return key;
+    kit_candidate::TogglePlace place;
+    place.openMenu = openMenu;
+    return kit_candidate::editToggleCell(
+        choices, choice, prompt, xr::textPicture(static_cast<std::size_t>(width)), boxUsed, place);
 }
 
 float numberCell(float& value, i16 prompt, const char* picture, float maximum) {

@@ -2,6 +2,7 @@
 #include "learning/learning_curve_model.h"
 
 #include "help/layout_balancing_help.h"
+#include "kit_candidate_toggle_cell.h"
 #include "learning_session.h"
 #include "platform/system.h"
 #include "xrframe/calls.h"
@@ -134,18 +135,15 @@ class LearningGrid : public fr::ModelGrid {
   private:
     // The model toggle stands at the model text's column, left of the value column.
     float editModel() {
-        xr::ModuleSessionState& st = S();
         xr::TextArray choices = {"", std::string(ModelText(LearningModel::TimesFromCoefficient)),
                                  std::string(ModelText(LearningModel::CoefficientFromLastTime))};
         i16 choice = static_cast<i16>(s_.model());
-        st.cellScreenRow = static_cast<float>(formScreenRow(kModelRow));
-        st.cellScreenColumn = kModelTextColumn;
-        i16 place = 0, prompt = 12;
-        std::string picture = xr::textPicture(kModelTextWidth);
-        float key = 0;
-        lib().ShowToggleMenu(choices, place, choice, prompt, picture, key);
-        const bool boxUsed = choice < 0;
-        if (boxUsed) choice = static_cast<i16>(-choice);
+        kit_candidate::TogglePlace place;
+        place.row = formScreenRow(kModelRow);
+        place.column = kModelTextColumn;
+        bool boxUsed = false;
+        const float key = kit_candidate::editToggleCell(
+            choices, choice, 12, xr::textPicture(kModelTextWidth), boxUsed, place);
         const bool changed = choice != static_cast<i16>(s_.model());
         s_.table(kModelRow, 1) = static_cast<float>(choice);
         if (changed) {
