@@ -73,7 +73,6 @@ void restoreSettings(BalancingSession& s) {
     s.table(n + 2, 1) = 0.0f;
     s.predecessors(0, kUnitsPerColumn) = "units per";
     s.columnLabels = {"Task", std::string(TimeUnitName(s.taskUnit)), "Predecessors"};
-    s.ruleMenuShown = true;
 }
 
 std::string cycleBelowTaskText(float cycleTime, const std::string& name, float taskTime) {

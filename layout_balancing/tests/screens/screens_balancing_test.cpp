@@ -141,6 +141,23 @@ TEST(BalancingScreens, RefusedRunsShowTheirBox) {
     }
 }
 
+TEST(BalancingScreens, AfterTheBoxTheCursorIsOnTheCellToFix) {
+    const struct {
+        std::string script;
+        const char* prompt;
+    } cases[] = {
+        {"T{Enter}1{Enter}{Enter}10{Down}5{Down}{Down}1", "Enter the demand rate"},
+        {"T{Enter}1{Enter}{Enter}{Down}{Down}{Down}1",
+         "Enter the cycle time to use - 0 means compute the cycle time"},
+        {"T{Enter}1{Enter}{Enter}10{Down}{Down}{Down}1", "Enter the demand rate"},
+    };
+    for (const auto& c : cases) {
+        const Screens shots = runBalancing(c.script + "{F10}{Enter}{Snap}");
+        ASSERT_GE(shots.size(), 1u) << c.prompt;
+        EXPECT_EQ(shots[0].back(), c.prompt);
+    }
+}
+
 TEST(BalancingScreens, TwentySevenTasksAreNumberedAndTheAnswersScroll) {
     const Screens shots =
         runBalancing("T{Enter}27{Enter}{Enter}{Snap}{Down}5{Down}{Down}1{F10}{Snap}");
