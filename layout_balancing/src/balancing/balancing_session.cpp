@@ -73,6 +73,8 @@ void restoreSettings(BalancingSession& s) {
     s.table(n + 2, 1) = 0.0f;
     s.predecessors(0, kUnitsPerColumn) = "units per";
     s.columnLabels = {"Task", std::string(TimeUnitName(s.taskUnit)), "Predecessors"};
+    // A loaded problem has its rule: the menu does not open by itself.
+    s.ruleMenuShown = true;
 }
 
 std::string cycleBelowTaskText(float cycleTime, const std::string& name, float taskTime) {
