@@ -135,6 +135,17 @@ TEST(LayoutScreens, SevenDepartmentsUseShortHeadingsAndOneHeadingRow) {
     EXPECT_TRUE(has(s, "Enter the distance from room to room"));
 }
 
+TEST(LayoutScreens, EightDepartmentsFitAboveTheMessageLine) {
+    const Screens shots = runLayout(newLayout(8) + "{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    const auto& s = shots[0];
+    EXPECT_TRUE(
+        has(s, "Dept 8       0       0       0       0       0       0       0       0  --"));
+    EXPECT_TRUE(has(s, "Room 8       0"));
+    // Grid row 17, the last distance row, on screen row 21 (first data row 4).
+    EXPECT_NE(s[20].find("Room 8"), std::string::npos) << s[20];
+}
+
 TEST(LayoutScreens, HelpPage) {
     const Screens shots = runLayout("{Snap}", xr::action::Help);
     ASSERT_GE(shots.size(), 1u);
