@@ -3,7 +3,6 @@
 #include <string>
 
 #include "balancing/balancing_screen.h"
-#include "kit_candidate_toggle_cell.h"
 #include "platform/numbers.h"
 #include "xrframe/calls.h"
 #include "xrframe/data_grid.h"
@@ -171,10 +170,9 @@ float lockedCell(const std::string& text) {
 // A toggle cell; `openMenu` opens its menu at once.
 float toggleCell(xr::TextArray choices, i16& choice, i16 prompt, int width, bool openMenu,
                  bool& boxUsed) {
-    kit_candidate::TogglePlace place;
-    place.openMenu = openMenu;
-    return kit_candidate::editToggleCell(
-        choices, choice, prompt, xr::textPicture(static_cast<std::size_t>(width)), boxUsed, place);
+    return fr::editToggleCell(choices, choice, prompt,
+                              xr::textPicture(static_cast<std::size_t>(width)), boxUsed,
+                              openMenu ? fr::ToggleStart::BoxAtOnce : fr::ToggleStart::Keys);
 }
 
 float numberCell(float& value, i16 prompt, const char* picture, float maximum) {

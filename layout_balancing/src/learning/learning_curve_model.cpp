@@ -2,7 +2,6 @@
 #include "learning/learning_curve_model.h"
 
 #include "help/layout_balancing_help.h"
-#include "kit_candidate_toggle_cell.h"
 #include "learning_session.h"
 #include "platform/system.h"
 #include "xrframe/calls.h"
@@ -138,12 +137,10 @@ class LearningGrid : public fr::ModelGrid {
         xr::TextArray choices = {"", std::string(ModelText(LearningModel::TimesFromCoefficient)),
                                  std::string(ModelText(LearningModel::CoefficientFromLastTime))};
         i16 choice = static_cast<i16>(s_.model());
-        kit_candidate::TogglePlace place;
-        place.row = formScreenRow(kModelRow);
-        place.column = kModelTextColumn;
         bool boxUsed = false;
-        const float key = kit_candidate::editToggleCell(
-            choices, choice, 12, xr::textPicture(kModelTextWidth), boxUsed, place);
+        const float key =
+            fr::editToggleCellAt(formScreenRow(kModelRow), kModelTextColumn, choices, choice, 12,
+                                 xr::textPicture(kModelTextWidth), boxUsed);
         const bool changed = choice != static_cast<i16>(s_.model());
         s_.table(kModelRow, 1) = static_cast<float>(choice);
         if (changed) {

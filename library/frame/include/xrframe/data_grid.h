@@ -104,6 +104,11 @@ enum class ToggleStart {
 // `boxUsed` tells that the box menu covered the grid, which must then be drawn again.
 float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
                      bool& boxUsed, ToggleStart start = ToggleStart::Keys);
+// The same for a cell at a screen position of the caller's own (one that stands left of
+// its grid column, or on a form).
+float editToggleCellAt(int screenRow, int screenColumn, TextArray& choices, i16& choice, i16 prompt,
+                       const std::string& picture, bool& boxUsed,
+                       ToggleStart start = ToggleStart::Keys);
 
 // --- The cell loop --------------------------------------------------------------------
 
