@@ -79,4 +79,27 @@ inline LpProblemTable DenseProblem(DenseFamily family, int m, int n, std::uint64
     return table;
 }
 
+// A k x k assignment as a linear program: x_(r,c) is variable (r - 1) k + c, the k rows
+// "each worker once" (= 1) and then the k columns "each job once" (= 1); costs 1-99 drawn
+// row by row.
+inline LpProblemTable AssignmentProblem(int k, std::uint64_t seed) {
+    SeededDraws draws(seed);
+    LpProblemTable table(static_cast<i16>(2 * k), static_cast<i16>(k * k));
+    table.setSense(ObjectiveSense::Minimize);
+    table.setOptions(IterationDisplay::FinalAnswerOnly, EnteringChoice::Computer);
+    for (int v = 1; v <= k * k; ++v) table(0, v) = static_cast<float>(1 + draws.draw(99));
+    for (int r = 1; r <= k; ++r) {
+        for (int c = 1; c <= k; ++c) {
+            const int v = (r - 1) * k + c;
+            table(r, v) = 1.0f;
+            table(k + c, v) = 1.0f;
+        }
+    }
+    for (int i = 1; i <= 2 * k; ++i) {
+        table.setSign(i, ConstraintSign::Equal);
+        table(i, table.rhsColumn()) = 1.0f;
+    }
+    return table;
+}
+
 } // namespace linear_programming::testing

@@ -34,6 +34,13 @@ const DenseCase kCases[] = {
     {DenseFamily::MixedSigns, 99, 99, 1, 26849.242475801795},
     {DenseFamily::MixedSigns, 99, 99, 2, 33013.708247203685},
     {DenseFamily::MixedSigns, 99, 99, 3, 37038.53281844517},
+    {DenseFamily::MixedSigns, 99, 99, 4, 44896.16923591671},
+    {DenseFamily::MixedSigns, 99, 99, 5, 31539.556897690236},
+    {DenseFamily::MixedSigns, 99, 99, 6, 42110.17263099076},
+    {DenseFamily::MixedSigns, 99, 99, 7, 47590.429358395486},
+    {DenseFamily::MixedSigns, 99, 99, 8, 38116.7458480175},
+    {DenseFamily::MixedSigns, 99, 99, 9, 34929.24138004555},
+    {DenseFamily::MixedSigns, 99, 99, 10, 33056.67546942771},
     {DenseFamily::AllAtLeast, 10, 10, 1, 2440.895657989375},
     {DenseFamily::AllAtLeast, 10, 10, 2, 3680.7911879954095},
     {DenseFamily::AllAtLeast, 10, 10, 3, 3110.047619047619},
@@ -43,6 +50,13 @@ const DenseCase kCases[] = {
     {DenseFamily::AllAtLeast, 99, 99, 1, 3556.9676862872275},
     {DenseFamily::AllAtLeast, 99, 99, 2, 5642.045967376949},
     {DenseFamily::AllAtLeast, 99, 99, 3, 5887.875986201321},
+    {DenseFamily::AllAtLeast, 99, 99, 4, 9843.951756386565},
+    {DenseFamily::AllAtLeast, 99, 99, 5, 3596.9622874661877},
+    {DenseFamily::AllAtLeast, 99, 99, 6, 3924.473693440899},
+    {DenseFamily::AllAtLeast, 99, 99, 7, 8109.970353176495},
+    {DenseFamily::AllAtLeast, 99, 99, 8, 10345.212728361474},
+    {DenseFamily::AllAtLeast, 99, 99, 9, 5615.740692687374},
+    {DenseFamily::AllAtLeast, 99, 99, 10, 4042.7013421470515},
 };
 
 // The values of the decision variables in double, from the final tableau.
@@ -98,6 +112,26 @@ TEST(SimplexDenseProblems, OptimumAndFeasibilityAgainstIndependentFigures) {
         // The figures the screens show agree with the tableau.
         const LpSolution s = ComputeLpSolution(problem, t);
         EXPECT_NEAR(s.objective, c.optimum, 1e-6 * c.optimum) << label;
+    }
+}
+
+TEST(SimplexDenseProblems, NineByNineAssignmentReachesTheBestAssignment) {
+    // Optima of the assignment problems by the Hungarian method, outside the tests.
+    const double best[] = {146.0, 165.0, 154.0};
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const LpProblemTable problem = testing::AssignmentProblem(9, seed);
+        const SimplexOutcome outcome = SolveSimplex(problem, {});
+        ASSERT_EQ(outcome.status, SimplexStatus::Optimal) << seed;
+        const SimplexTableau& t = outcome.tableau;
+        EXPECT_NEAR(t(0, t.rhsColumn()), best[seed - 1], 1e-9 * best[seed - 1]) << seed;
+        // One row repeats the others (both sets of rows sum to k): its artificial stays
+        // basic at 0 and every other value is a whole 0 or 1 at a vertex.
+        for (int i = 1; i <= t.rows(); ++i) {
+            const double v = t(i, t.rhsColumn());
+            EXPECT_GE(v, -1e-12) << seed << " row " << i;
+            EXPECT_LE(v, 1.0 + 1e-12) << seed << " row " << i;
+        }
+        EXPECT_GT(outcome.phaseOne.degeneratePivots + outcome.phaseTwo.degeneratePivots, 0);
     }
 }
 
