@@ -27,7 +27,7 @@ void PlayAlertSound();
 void DoNothing();
 void ShowBoxMenu(TextArray& items, std::string& title, i16& choice, i16& top, i16& left,
                  i16& bottom, i16& right, i16& columns);
-void FormatNumber(float& value, std::string& picture, i16& mode);
+void FormatNumber(double& value, std::string& picture, i16& mode);
 void PrintScreenLines(std::string& text, i16& request, i16& firstRow, i16& lastRow);
 void DataFileMenu(i16& operation, i16& loadedModuleId, RealTable& table, TextArray& rowLabels,
                   TextArray& columnLabels, TextTable& cellTexts, i16& rowCount, i16& columnCount,

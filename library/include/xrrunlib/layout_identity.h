@@ -30,6 +30,8 @@ constexpr std::uint64_t layoutIdentity() {
     XR_LIBRARY_ENTRIES(XR_HASH_ENTRY)
 #undef XR_HASH_ENTRY
     h = detail::fnv1a(h, "entries=31");
+    // Argument types that changed since the first layout.
+    h = detail::fnv1a(h, "FormatNumber(double&)");
     return h;
 }
 
