@@ -44,10 +44,11 @@ std::string upperLetter(const std::string& key) {
 
 // The answers on the data grid (the whole grid fits on one screen): values under their
 // columns, the objective under the right-hand side and the shadow prices beside it.
-std::string gridResult(LpSession& s) {
+// `redraw`: tableaus, tables or the graph covered the grid.
+std::string gridResult(LpSession& s, bool redraw) {
     xr::ModuleSessionState& st = S();
     const LpSolution& sol = *s.solution;
-    DrawDataScreen(s);
+    if (redraw) DrawDataScreen(s);
     if (sol.multipleOptima) {
         instructionColours();
         printAt(st.dataBoxTopRow + 1, 40, "Multiple Optimal Solutions Exist");
@@ -183,10 +184,12 @@ void optimalResult(LpSession& s) {
     const bool fits = GridFitsOneScreen(s);
     Table table = Table::Solution;
     char choice = 0;
+    bool redraw = s.outcome->display == IterationDisplay::EveryTableau;
     for (;;) {
         if (fits) {
             fr::KeptGridPosition kept;
-            const std::string key = gridResult(s);
+            const std::string key = gridResult(s, redraw);
+            redraw = true;
             choice = key.empty() ? 0 : key[0];
         } else {
             choice = 'D';

@@ -18,7 +18,9 @@ inline const xr::testing::ModuleUnderTest& lpModule() {
     return module;
 }
 
-inline std::filesystem::path programFile() { return xr::testing::programFile("xrvudlp"); }
+inline std::filesystem::path programFile() {
+    return xr::testing::programFile("xrvudlp");
+}
 
 using Screens = std::vector<xr::testing::Screen>;
 
