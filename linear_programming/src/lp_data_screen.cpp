@@ -126,7 +126,8 @@ void DrawSenseOnFrame(const LpSession& s) {
 void DrawHeaderRows(LpSession& s) {
     xr::ModuleSessionState& st = S();
     mainColours();
-    const int shown = st.lastColumnShown;
+    // Every column of the window, whatever row the cursor's limits were set for.
+    const int shown = st.columnsPerScreen;
     if (SmallProblem(s)) {
         const int row = WindowRowToScreen(-2);
         printAt(row, 2, std::string(78, ' '));
@@ -166,7 +167,7 @@ void DrawDataRow(LpSession& s, int windowRow) {
     if (row < 1 || row > s.constraints()) return;
     printAt(screenRow, ColumnStartOf(0),
             rightAligned(s.rowLabels[static_cast<std::size_t>(row)], 10));
-    for (int c = 1; c <= S().lastColumnShown; ++c) {
+    for (int c = 1; c <= S().columnsPerScreen; ++c) {
         const int j = gridColumnOf(c);
         if (j <= s.variables)
             drawCoefficient(s, screenRow, c, s.table(row, j));

@@ -48,7 +48,12 @@ std::string upperLetter(const std::string& key) {
 std::string gridResult(LpSession& s, bool redraw) {
     xr::ModuleSessionState& st = S();
     const LpSolution& sol = *s.solution;
-    if (redraw) DrawDataScreen(s);
+    // Without tableaus the grid still stands; its header rows are drawn again as the
+    // solution frame covered parts of them.
+    if (redraw)
+        DrawDataScreen(s);
+    else
+        DrawHeaderRows(s);
     if (sol.multipleOptima) {
         instructionColours();
         printAt(st.dataBoxTopRow + 1, 40, "Multiple Optimal Solutions Exist");

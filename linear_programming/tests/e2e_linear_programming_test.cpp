@@ -121,6 +121,26 @@ TEST_F(LinearProgrammingProgram, ANegativeRightHandSideIsTurnedRoundOnLoad) {
     EXPECT_TRUE(has(shots[1], "Values ->    5.00   3.00            $8.00"));
 }
 
+TEST_F(LinearProgrammingProgram, TheSiblingProductsLpFileIsImported) {
+    // Title "Imported", sense 1, 2 x 2: max 3 x1 + 5 x2, x1 <= 4, 3 x1 + 2 x2 <= 18.
+    {
+        std::ofstream out(folder_.path() / "prob.lp", std::ios::binary);
+        out << "0,0\r\n1\r\n0,0,0,0,0,0\r\n\"Imported\"\r\n1,0\r\n2,2\r\n"
+               "3,0,0,0\r\n5,0,0,0\r\n\"a\",0,0,0\r\n\"b\",0,0,0\r\n"
+               "1,0,0,0\r\n0,0,0,0\r\n\"<\",0,0,0\r\n4,0,0,0\r\n"
+               "3,0,0,0\r\n2,0,0,0\r\n\"<\",0,0,0\r\n18,0,0,0\r\n";
+    }
+    const ProgramRun r = run("Zll{F4}prob{Enter}{Snap}{F10}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(has(shots[0], "   const 2      3      2   ≤      18.00"));
+    EXPECT_TRUE(has(shots[0], "Options-> NO step Cmputr PrtOFF"));
+    EXPECT_EQ(rowWith(shots[1], "Values ->"),
+              "║Values ->    0.00   9.00           $45.00                                     ║");
+    EXPECT_EQ(rowWith(shots[1], "RHS"),
+              "║              x 1    x 2           RHS                                        ║");
+}
+
 TEST_F(LinearProgrammingProgram, TheLargestProblemFromItsDataFile) {
     // Dense 99 x 99, a third of the rows of each sign; its optimum computed independently.
     WriteProblemFile(folder_.path() / "dense.LIN", DenseProblem(DenseFamily::MixedSigns, 99, 99, 1),
