@@ -95,6 +95,16 @@ TEST_F(LinearProgrammingProgram, ShiftF9PrintsTheEquations) {
     EXPECT_NE(text.find("\r\nconst 3:+ 3x1 + 2x2 < 18\r\n"), std::string::npos) << text;
 }
 
+TEST_F(LinearProgrammingProgram, EveryTableauIsPrintedWhenPrintingIsOn) {
+    run(kNewWyndor + "{Up}{Up}{Space}{Right}{Right}{Space}{Down}{Down}{Left}{Left}" + kWyndorData +
+        "{F10}{Enter}{Enter}{Enter}{Snap}");
+    const std::string text = printed();
+    for (const char* heading : {"Iteration 1", "Iteration 2", "Iteration 3"})
+        EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
+    EXPECT_NE(text.find("maximize    -3.00  -5.00   0.00   0.00   0.00   0.00"), std::string::npos)
+        << text;
+}
+
 TEST_F(LinearProgrammingProgram, AFileWithAnUnknownSignIsRefused) {
     LpProblemTable t = MakeProblem(
         ObjectiveSense::Maximize, {1, 1},

@@ -202,6 +202,33 @@ TEST(LpStepping, StudentPicksTheColumnAndStopsAtTheOptimum) {
     EXPECT_TRUE(has(shots[3], "Values ->    2.00   6.00           $36.00"));
 }
 
+TEST(LpStepping, StudentThroughPhaseOneOfTheMinimisation) {
+    const Screens shots = runLp(
+        "Cover{Enter}2{Enter}2{Enter}{Down}{Enter}{Up}{Up}{Space}{Right}{Space}"
+        "{Down}{Down}{Left}" +
+        kCoverData.substr(7) + "{F10}{Snap}{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}{Esc}{Snap}");
+    ASSERT_GE(shots.size(), 5u);
+    // Phase 1: minus the sum of the artificials, shown as z_j - c_j.
+    EXPECT_EQ(rowWith(shots[0], "RHS"),
+              "║               x1     x2  art 1 surp 1  art 2 surp 2    RHS                   ║");
+    EXPECT_EQ(rowWith(shots[0], "║minimize"),
+              "║minimize    -2.00  -3.00   0.00   1.00   0.00   1.00 -10.00                   ║");
+    EXPECT_EQ(rowWith(shots[1], "║x2"),
+              "║x2           0.50   1.00   0.00   0.00   1.00  -0.50   3.00                   ║");
+    EXPECT_EQ(Trimmed(shots[2].back()), "Phase I has ended. Press any key to begin phase 2");
+    // Phase 2 of the negated costs is optimal at once.
+    EXPECT_TRUE(has(shots[3], "Current solution is optimal"));
+    EXPECT_TRUE(has(shots[3], "║x1           1.00   0.00"));
+    EXPECT_TRUE(has(shots[4], "Values ->    2.00   2.00           $10.00"));
+}
+
+TEST(LpRun, EscDuringTheSolveGoesBackToTheDataScreen) {
+    const Screens shots = runLp(kNewMaximize + kWyndorData + "{F10}{Poll}{Esc}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Data Screen"));
+    EXPECT_FALSE(has(shots[0], "Values ->"));
+}
+
 TEST(LpGraph, TwoVariablesDrawTheRegionAndTheOptimum) {
     const Screens shots = runLp(kNewMaximize + kWyndorData + "{F10}G{Snap}{Enter}{Snap}");
     ASSERT_GE(shots.size(), 2u);
