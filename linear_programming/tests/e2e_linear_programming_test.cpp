@@ -48,12 +48,12 @@ class LinearProgrammingProgram : public ::testing::Test {
     void SetUp() override {
         if (!fs::exists(programFile())) FAIL() << "xrvudlp is not built";
     }
-    ProgramRun run(const std::string& script) {
+    ProgramRun run(const std::string& script, const std::vector<std::string>& arguments = {"1"}) {
         return xr::testing::runProgramHeadless(
             programFile(), script, folder_.path(),
             {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
              {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
+            arguments);
     }
     std::string printed() { return xr::testing::fileText(folder_.path() / "printer.txt"); }
     TempFolder folder_{"linear-programming-e2e"};
@@ -67,6 +67,15 @@ TEST_F(LinearProgrammingProgram, WyndorTypedInAndSolved) {
     EXPECT_EQ(rowWith(shots[0], "Values ->"),
               "║Values ->    2.00   6.00           $36.00                                     ║");
     EXPECT_TRUE(has(shots[0], "   Solution    "));
+}
+
+TEST_F(LinearProgrammingProgram, TOnTheCommandLineSkipsTheTitleQuestion) {
+    const ProgramRun r = run("Zln4{Enter}3{Enter}{Enter}{Snap}", {"1", "t"});
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Number of constraints (2-99) 4"));
+    EXPECT_TRUE(has(shots[0], "Number of variables (2-99)  3"));
+    EXPECT_TRUE(has(shots[0], "Data Screen"));
 }
 
 TEST_F(LinearProgrammingProgram, SavedAndLoadedBackKeepsTheStepOptionButNotPrinting) {
