@@ -158,21 +158,14 @@ TEST(LpSolution, MultipleOptimaOnlyWhenTheAlternativeMovesTheSolution) {
 }
 
 TEST(LpSolution, ZeroRatioLimitsOnlyTheSideItsSignSelects) {
-    // max x1 + x2, x1 <= 1, x2 <= 1, x1 + x2 <= 2 (degenerate at (1, 1)). The row that holds
-    // the degenerate basic slack has a zero reduced cost in one non-basic column; the ratio 0
-    // limits one side of the cost range, never both.
-    const auto problem =
-        MakeProblem(Max, {1, 1}, {{{1, 0}, LE, 1}, {{0, 1}, LE, 1}, {{1, 1}, LE, 2}});
-    const SimplexOutcome outcome = SolveSimplex(problem, {});
-    ASSERT_EQ(outcome.status, SimplexStatus::Optimal);
-    const LpSolution s = ComputeLpSolution(problem, outcome.tableau);
-    EXPECT_FLOAT_EQ(s.objective, 2.0f);
-    for (int j = 1; j <= 2; ++j) {
-        const Range& r = s.costRange[static_cast<std::size_t>(j)];
-        EXPECT_FALSE(r.decrease == 0.0f && r.increase == 0.0f) << j;
-        // c_j = 1 is optimal over [0, 1] at least one way round; the cost may always rise.
-        EXPECT_TRUE(r.upperInfinite || r.upper >= 1.0f) << j;
-    }
+    // max 2 x1 + 4 x2, x1 + 2 x2 <= 5, x1 + x2 <= 4: x2 = 2.5 is basic with x1 non-basic at a
+    // zero reduced cost. In x2's row the x1 column gives the ratio 0 with a < 0: c2 may not
+    // fall (then (3, 1) is better), but it may rise without limit. Setting both limits to 0
+    // would claim that any rise of c2 changes the solution.
+    const LpSolution s = Solved(MakeProblem(Max, {2, 4}, {{{1, 2}, LE, 5}, {{1, 1}, LE, 4}}));
+    ASSERT_NEAR(s.value[2], 2.5, 1e-6);
+    ExpectRange(s.costRange[2], 4.0, kInf, "c2");
+    EXPECT_EQ(s.costRange[2].decrease, 0.0f);
 }
 
 TEST(LpSolution, FiguresWithinTheToleranceOfZeroAreZero) {
