@@ -168,6 +168,17 @@ TEST(LpSolution, ZeroRatioLimitsOnlyTheSideItsSignSelects) {
     EXPECT_EQ(s.costRange[2].decrease, 0.0f);
 }
 
+TEST(LpSolution, OnlyTheNoLimitSentinelIsInfinite) {
+    // max x1, x1 - x2 <= 0, x2 <= 3000000: b1 may fall to -3000000 (x1 reaches 0), a finite
+    // limit however large.
+    const LpSolution s =
+        Solved(MakeProblem(Max, {1, 0}, {{{1, -1}, LE, 0}, {{0, 1}, LE, 3000000}}));
+    EXPECT_FLOAT_EQ(s.objective, 3000000.0f);
+    EXPECT_FALSE(s.rhsRange[1].lowerInfinite);
+    EXPECT_FLOAT_EQ(s.rhsRange[1].lower, -3000000.0f);
+    EXPECT_TRUE(s.rhsRange[1].upperInfinite);
+}
+
 TEST(LpSolution, FiguresWithinTheToleranceOfZeroAreZero) {
     EXPECT_EQ(ShownValue(3e-6), 0.0f);
     EXPECT_EQ(ShownValue(-3e-6), 0.0f);
