@@ -50,20 +50,14 @@ void RowWriter::formatted(int column, double value, const std::string& picture, 
     else
         moveTo(column);
     if (failed_) return;
-    const bool fixed = mode == numfmt::Fixed || S().fixedFormatToggle == 1;
-    if (!onScreen() && fixed) {
-        // The formatter writes fixed numbers to the screen even while a job is open; the
-        // printout must have them.
-        write(" " + plat::formatUsing(picture, value));
-    } else {
-        try {
-            std::string pic = picture;
-            double v = value;
-            lib().FormatNumber(v, pic, mode);
-        } catch (const plat::RuntimeError& e) {
-            failed_ = true;
-            mainTrap(e.number());
-        }
+    // The formatter writes to the print job while one is open, fixed format included.
+    try {
+        std::string pic = picture;
+        double v = value;
+        lib().FormatNumber(v, pic, mode);
+    } catch (const plat::RuntimeError& e) {
+        failed_ = true;
+        mainTrap(e.number());
     }
     if (!onScreen()) printedColumn_ += 1 + static_cast<int>(picture.size());
 }
