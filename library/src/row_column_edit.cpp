@@ -7,14 +7,18 @@
 
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
-#include "screen_text.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/codes.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 
 namespace {
 
-constexpr i16 InsertRow = 11, DeleteRow = 12, InsertColumn = 13, DeleteColumn = 14;
+using rowcol::DeleteColumn;
+using rowcol::DeleteRow;
+using rowcol::InsertColumn;
+using rowcol::InsertRow;
 
 void limitBox(i16 code, std::string first, std::string second = {}) {
     ShowScreen(code, first, second);

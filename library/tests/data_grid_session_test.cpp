@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "headless_session.h"
 #include "library_interface.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "snapshots.h"
 #include "xrframe/data_grid.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ struct SessionGrid : fr::GridModel {
             plat::locate(line, s.columnStart[c]);
             std::string picture = "#######";
             i16 fitted = 2;
-            fr::lib().FormatNumber(table(r, s.leftColumnIndex + c), picture, fitted);
+            double value = table(r, s.leftColumnIndex + c);
+            fr::lib().FormatNumber(value, picture, fitted);
         }
     }
     void insertDelete(i16 op) override {

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "platform/screen.h"
+#include "xrrunlib/codes.h"
 
 namespace xr::frame {
 
@@ -48,9 +50,20 @@ void reapplyGridLayout(const GridLayout& g) {
     s.lastGridColumn = g.lastGridColumn;
     s.homeRow = g.homeRow;
     s.homeColumn = g.homeColumn;
-    s.columnStart[0] = g.labelColumn;
-    for (int k = 1; k < ColumnStartSlots; ++k)
-        s.columnStart[k] = static_cast<i16>(g.firstDataColumn + (k - 1) * g.columnWidth);
+    if (g.columnStarts.empty()) {
+        s.columnStart[0] = g.labelColumn;
+        for (int k = 1; k < ColumnStartSlots; ++k)
+            s.columnStart[k] = static_cast<i16>(g.firstDataColumn + (k - 1) * g.columnWidth);
+    } else {
+        const int given =
+            static_cast<int>(std::min<std::size_t>(g.columnStarts.size(), ColumnStartSlots));
+        for (int k = 0; k < given; ++k) s.columnStart[k] = g.columnStarts[k];
+        const int step =
+            given >= 2 ? g.columnStarts[given - 1] - g.columnStarts[given - 2] : g.columnWidth;
+        for (int k = given; k < ColumnStartSlots; ++k)
+            s.columnStart[k] =
+                static_cast<i16>(std::min(s.columnStart[k - 1] + step, plat::ScreenColumns));
+    }
     s.lastRowShown = rowsShown(s.rowsPerScreen, s.lastGridRow);
     s.lastColumnShown = columnsShown(s.columnsPerScreen, s.lastGridColumn);
 }
@@ -60,8 +73,8 @@ void applyGridLayout(const GridLayout& g) {
     ModuleSessionState& s = S();
     s.topRowIndex = 0;
     s.leftColumnIndex = 0;
-    s.currentRow = 1;
-    s.currentColumn = 1;
+    s.currentRow = g.startRow;
+    s.currentColumn = g.startColumn;
 }
 
 WindowRedraw ScrollCopy::follow(int topRowIndex, int leftColumnIndex) {
@@ -167,24 +180,24 @@ CommandOutcome runCellLoop(GridModel& model) {
     for (;;) {
         const int code = cint(k);
         k = 0;
-        if (code == 4 || code == 6) {
+        if (code == cell::Main || code == cell::Quit) {
             s.actionCode = static_cast<i16>(code);
             return CommandOutcome::Leave;
         }
-        if (code >= 11 && code <= 14) {
+        if (code >= cell::InsertRow && code <= cell::DeleteColumn) {
             model.insertDelete(static_cast<i16>(code));
             model.setLayout(true);
             model.drawScreen();
             copy = {s.topRowIndex, s.leftColumnIndex};
         }
         model.cellDefaults();
-        if ((code >= 1 && code <= 10) || code == 15) {
+        if ((code >= cell::Help && code <= cell::Run) || code == cell::ModelCommand) {
             const CommandOutcome outcome = model.command(code);
             if (outcome != CommandOutcome::Continue) return outcome;
             copy = {s.topRowIndex, s.leftColumnIndex};
         }
         // -1: the window moved in a way a one-line scroll does not show; draw it whole.
-        followWindow(model, copy, code == -1);
+        followWindow(model, copy, code == cell::Redraw);
         k = model.editCell(cursorRow(), cursorColumn());
     }
 }
