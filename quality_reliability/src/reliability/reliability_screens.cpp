@@ -90,6 +90,13 @@ void setLayout(ReliabilitySession& s, bool keepCursor) {
         fr::reapplyGridLayout(g);
     else
         fr::applyGridLayout(g);
+    // Every stage and component is on the screen: the window never scrolls. An insertion
+    // past the old window (the cursor moves onto the new column or row) would leave it
+    // scrolled, and the cells would be edited one stage away from where they are drawn.
+    st.currentRow += static_cast<float>(st.topRowIndex);
+    st.currentColumn += static_cast<float>(st.leftColumnIndex);
+    st.topRowIndex = 0;
+    st.leftColumnIndex = 0;
 }
 
 int screenRow(int gridRow) {

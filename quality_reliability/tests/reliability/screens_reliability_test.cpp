@@ -68,6 +68,21 @@ TEST(ReliabilityScreens, MoreThanSevenComponentsAreSingleSpaced) {
     EXPECT_TRUE(contains(tall[0], "Max # of parallel components (1-37)"));
 }
 
+TEST(ReliabilityScreens, StagesAndComponentsCanBeInsertedAndDeleted) {
+    // Two stages of two; a stage inserted after stage 2 (the cursor moves onto it) takes .5;
+    // solved: .98 x 0 x .5. Then that stage deleted again, and a component added.
+    const std::string grid = "T{Enter}2{Enter}2{Enter}.9{Enter}.8{Enter}";
+    const Screens shots = runReliability(grid + "{Esc}{Ins}c.5{Enter}{F10}{Snap}{Esc}" +
+                                         "{Up}{Esc}{Del}c{Snap}{Esc}{Ins}r{Snap}");
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_TRUE(contains(shots[0], "Number of systems in series (1-10) 3"));
+    EXPECT_TRUE(contains(shots[0], "   Sys 1  Sys 2  Sys 3"));
+    EXPECT_TRUE(contains(shots[0], "  0.9800 0.0000 0.5000"));
+    EXPECT_TRUE(contains(shots[1], "Number of systems in series (1-10) 2"));
+    EXPECT_TRUE(contains(shots[1], "  0.9000 0.0000" + std::string(63, ' ')));
+    EXPECT_TRUE(contains(shots[2], "Max # of parallel components (1-12)  3"));
+}
+
 TEST(ReliabilityScreens, HelpShowsTheTwentyLinePage) {
     const Screens shots = runReliability("{Snap}", xr::action::Help);
     ASSERT_GE(shots.size(), 1u);
