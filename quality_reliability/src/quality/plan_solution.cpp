@@ -46,10 +46,17 @@ std::string countText(double value) {
     return plainNumber(static_cast<float>(value));
 }
 
+// An answer that stays inside the data box: the blanks behind a long number (a variables
+// plan's n of 3.6E+25) would run over the frame into the next row.
+void answerAt(int row, const std::string& text) {
+    constexpr int kLastInside = 79;
+    printAt(row, kAnswerColumn, text.substr(0, kLastInside - kAnswerColumn + 1));
+}
+
 void showPlan(double n, float c) {
     answerColours();
-    printAt(answerRow(1), kAnswerColumn, "The sample size    (n) = " + countText(n) + kFiveBlanks);
-    printAt(answerRow(2), kAnswerColumn, "The critical value (c) = " + countText(c) + kFiveBlanks);
+    answerAt(answerRow(1), "The sample size    (n) = " + countText(n) + kFiveBlanks);
+    answerAt(answerRow(2), "The critical value (c) = " + countText(c) + kFiveBlanks);
 }
 
 // What a plan's curves show besides the curve: n, c and, for a plan found from the risks,

@@ -171,6 +171,19 @@ TEST(VariablesPlanScreen, PlanWithAndWithoutInterpolation) {
     EXPECT_TRUE(contains(interpolated[0], "The critical value (c) =  101.09"));
 }
 
+TEST(VariablesPlanScreen, AHugeSampleSizeIsShownAsTheRealItIs) {
+    // sigma 9999999, means .00001 apart, risks 0 (z = 3): n about 3.6e25.
+    const Screens shots =
+        runQuality(kVariables + "0{Enter}.00001{Enter}0{Enter}0{Enter}9999999{Enter}{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    // n = 36 x 9999999^2 / .00001^2 with the single-precision .00001: 3.599999E+25, within
+    // the frame.
+    EXPECT_EQ(rowWith(shots[0], "(n)"), "\xE2\x95\x91       \xC2\xB5"
+                                        "0         0.00                The sample size    (n) =  "
+                                        "3.599999E+25  \xE2\x95\x91");
+    EXPECT_TRUE(contains(shots[0], "The critical value (c) =  5E-06"));
+}
+
 TEST(VariablesPlanScreen, CloseMeansAndTinySigmaAreRefused) {
     const Screens close = runQuality(kVariables + "10{Enter}10{Enter}{F10}{Snap}");
     ASSERT_GE(close.size(), 1u);
