@@ -50,6 +50,21 @@ TEST(QualityMenu, EditionsOfferTheirModels) {
     EXPECT_GT(attributes, meanRange);
 }
 
+TEST(QualityMenu, EditionOneMapsItsItemsToTheirModels) {
+    const struct {
+        const char* key;
+        const char* shown;
+    } cases[] = {{"x", "   Range"},
+                 {"p", "Number of"},
+                 {"A", "Attributes sampling -determine the plan"},
+                 {"E", "Errors /OC Curves for Attributes sampling"}};
+    for (const auto& c : cases) {
+        const Screens shots = runQuality(std::string(c.key) + "T{Enter}2{Enter}5{Enter}{Snap}", 1);
+        ASSERT_GE(shots.size(), 1u) << c.key;
+        EXPECT_TRUE(contains(shots[0], c.shown)) << c.key;
+    }
+}
+
 TEST(QualityMenu, TheReturnItemStartsTheModuleAgain) {
     xr::ModuleSessionState after;
     runQuality("R", 2, &after);
