@@ -92,13 +92,13 @@ TEST(AttributesPlanScreen, TheTextbookPlanAndItsRisks) {
     EXPECT_TRUE(
         contains(form, "       \xCE\xB1      .05          (Upper limit on producer's risk)"));
     EXPECT_TRUE(
-        contains(form, "       \xC3\x9F      .10          (Upper limit on consumer's risk)"));
+        contains(form, "       \xCE\xB2      .10          (Upper limit on consumer's risk)"));
     const auto& solved = shots[1];
     EXPECT_TRUE(contains(solved, "The sample size    (n) =  137"));
     EXPECT_TRUE(contains(solved, "The critical value (c) =  3"));
     // 1 - Pa(.01) = .0495, Pa(.05) = .0844.
     EXPECT_TRUE(contains(solved, "Actual Producer's risk (\xCE\xB1) =  .050"));
-    EXPECT_TRUE(contains(solved, "Actual Consumer's risk (\xC3\x9F) =  .084"));
+    EXPECT_TRUE(contains(solved, "Actual Consumer's risk (\xCE\xB2) =  .084"));
     EXPECT_TRUE(contains(solved, "F1=Display OC Curve/AOQ Curve  F2=OC Curve2"));
 }
 
@@ -119,7 +119,7 @@ TEST(AttributesPlanScreen, ATypedRiskToggleChangesThePlan) {
         runQuality(kAttributes + ".01{Enter}.05{Enter}{Space}{Down}{Space}{Space}{F10}{Snap}");
     ASSERT_GE(shots.size(), 1u);
     EXPECT_TRUE(contains(shots[0], "       \xCE\xB1      .01"));
-    EXPECT_TRUE(contains(shots[0], "       \xC3\x9F      .01"));
+    EXPECT_TRUE(contains(shots[0], "       \xCE\xB2      .01"));
     EXPECT_TRUE(contains(shots[0], "The sample size    (n) =  351"));
     EXPECT_TRUE(contains(shots[0], "The critical value (c) =  8"));
 }
@@ -193,7 +193,7 @@ TEST(VariablesPlanScreen, AHugeSampleSizeIsShownAsTheRealItIs) {
     ASSERT_GE(shots.size(), 1u);
     // n = 36 x 9999999^2 / .00001^2 with the single-precision .00001: 3.599999E+25, within
     // the frame.
-    EXPECT_EQ(rowWith(shots[0], "(n)"), "\xE2\x95\x91       \xC2\xB5"
+    EXPECT_EQ(rowWith(shots[0], "(n)"), "\xE2\x95\x91       \xCE\xBC"
                                         "0         0.00                The sample size    (n) =  "
                                         "3.599999E+25  \xE2\x95\x91");
     EXPECT_TRUE(contains(shots[0], "The critical value (c) =  5E-06"));
@@ -202,8 +202,8 @@ TEST(VariablesPlanScreen, AHugeSampleSizeIsShownAsTheRealItIs) {
 TEST(VariablesPlanScreen, CloseMeansAndTinySigmaAreRefused) {
     const Screens close = runQuality(kVariables + "10{Enter}10{Enter}{F10}{Snap}");
     ASSERT_GE(close.size(), 1u);
-    EXPECT_TRUE(contains(close[0], "Not enough difference between means,\xC2\xB5"
-                                   "0 and \xC2\xB5"
+    EXPECT_TRUE(contains(close[0], "Not enough difference between means,\xCE\xBC"
+                                   "0 and \xCE\xBC"
                                    "1"));
     const Screens sigma = runQuality(kVariables + "10{Enter}11{Enter}{F10}{Snap}");
     ASSERT_GE(sigma.size(), 1u);
@@ -214,7 +214,7 @@ TEST(PlanErrorsScreen, RisksOfAGivenPlanAndItsChecks) {
     const Screens shots = runQuality(kErrors + ".01{Enter}.05{Enter}137{Enter}3{Enter}{F10}{Snap}");
     ASSERT_GE(shots.size(), 1u);
     EXPECT_TRUE(contains(shots[0], "Actual Producer's risk (\xCE\xB1) =  .050"));
-    EXPECT_TRUE(contains(shots[0], "Actual Consumer's risk (\xC3\x9F) =  .084"));
+    EXPECT_TRUE(contains(shots[0], "Actual Consumer's risk (\xCE\xB2) =  .084"));
     EXPECT_FALSE(contains(shots[0], "The sample size    (n)"));
 
     const Screens noN = runQuality(kErrors + ".01{Enter}.05{Enter}{F10}{Snap}");
