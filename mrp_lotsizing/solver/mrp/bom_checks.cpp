@@ -10,21 +10,27 @@ namespace {
 
 const char* const kPrefix = "Problem with bill of materials at item ";
 
+// For each master line, the master lines of the components listed on any of its lines.
+std::vector<std::vector<int>> componentItems(const BomStructure& bom, int lines) {
+    std::vector<std::vector<int>> components(lines + 1);
+    for (int line = 1; line <= lines; ++line)
+        for (const i16 child : bom.childrenOf[line])
+            components[bom.masterOf[line]].push_back(bom.masterOf[child]);
+    return components;
+}
+
 // The items reachable from `from` through component lines (one step or more).
-std::vector<bool> componentsReachableFrom(const BomStructure& bom, int lines, int from) {
-    std::vector<bool> reached(lines + 1, false);
+std::vector<bool> componentsReachableFrom(const std::vector<std::vector<int>>& components,
+                                          int from) {
+    std::vector<bool> reached(components.size(), false);
     std::vector<int> stack{from};
     while (!stack.empty()) {
         const int item = stack.back();
         stack.pop_back();
-        for (int line = 1; line <= lines; ++line) {
-            if (bom.masterOf[line] != item) continue;
-            for (const i16 child : bom.childrenOf[line]) {
-                const int component = bom.masterOf[child];
-                if (!reached[component]) {
-                    reached[component] = true;
-                    stack.push_back(component);
-                }
+        for (const int component : components[item]) {
+            if (!reached[component]) {
+                reached[component] = true;
+                stack.push_back(component);
             }
         }
     }
@@ -134,9 +140,10 @@ BomCheck CheckBillOfMaterials(const BomProblem& problem) {
             return failure(problem, bom_message::LeadTimesDiffer, i, bom_column::LeadTime);
     }
 
+    const std::vector<std::vector<int>> components = componentItems(bom, n);
     for (int item = 1; item <= n; ++item) {
         if (!bom.isMaster(item)) continue;
-        const std::vector<bool> below = componentsReachableFrom(bom, n, item);
+        const std::vector<bool> below = componentsReachableFrom(components, item);
         if (!below[item]) continue;
         // The occurrence that stands below the item itself: its parent is the item or one of
         // the item's components.

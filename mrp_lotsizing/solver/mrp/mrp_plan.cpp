@@ -110,25 +110,24 @@ MrpPlan BuildMrpPlan(const BomProblem& problem) {
         }
     }
 
-    std::vector<bool> reached(n + 1, false);
+    // An item is ready when none of its lines waits to be reached; a line is reached once,
+    // when its parent's item is planned (level-0 lines from the start).
+    std::vector<int> linesWaiting(n + 1, 0);
     std::vector<bool> planned(n + 1, false);
-    for (int line = 1; line <= n; ++line) reached[line] = problem.level(line) == 0;
+    for (int line = 1; line <= n; ++line)
+        if (problem.level(line) != 0) ++linesWaiting[bom.masterOf[line]];
     for (;;) {
         int next = 0;
         for (int item = 1; item <= n; ++item) {
-            if (!bom.isMaster(item) || planned[item]) continue;
-            bool ready = true;
-            for (int line = item; line <= n && ready; ++line)
-                if (bom.masterOf[line] == item && !reached[line]) ready = false;
-            if (ready && (next == 0 || problem.leadTime(item) > problem.leadTime(next)))
-                next = item;
+            if (!bom.isMaster(item) || planned[item] || linesWaiting[item] != 0) continue;
+            if (next == 0 || problem.leadTime(item) > problem.leadTime(next)) next = item;
         }
         if (next == 0) break;
         planned[next] = true;
         plan.processingOrder.push_back(static_cast<i16>(next));
         for (int line = next; line <= n; ++line)
             if (bom.masterOf[line] == next)
-                for (const i16 child : bom.childrenOf[line]) reached[child] = true;
+                for (const i16 child : bom.childrenOf[line]) --linesWaiting[bom.masterOf[child]];
         if (const int failing = planItem(problem, bom, plan.records, next); failing != 0) {
             plan.check = tooLarge(problem, failing);
             return plan;
