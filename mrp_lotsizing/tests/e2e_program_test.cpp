@@ -1,0 +1,73 @@
+// The xrvud7 program file run headless from its start: problems typed, run, saved, loaded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "xrtesting/program_file.h"
+#include "xrtesting/program_run.h"
+#include "xrtesting/snapshots.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using xr::testing::has;
+using xr::testing::ProgramRun;
+using xr::testing::Screen;
+using xr::testing::TempFolder;
+
+std::vector<Screen> screens(const std::string& snapshots) {
+    return xr::testing::splitSnapshots(snapshots);
+}
+
+// Start-up through the title page, then the module's letter on the main menu.
+const std::string kToLotSizing = "Zs";
+
+class MrpLotSizingProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(xr::testing::programFile("xrvud7"))) FAIL() << "xrvud7 is not built";
+    }
+    ProgramRun run(const std::string& script) {
+        return xr::testing::runProgramHeadless(
+            xr::testing::programFile("xrvud7"), script, folder_.path(),
+            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
+             {"XRVUD_DRIVE_A", folder_.path().string()}},
+            {"1"});
+    }
+    TempFolder folder_{"xrvud7-e2e"};
+};
+
+TEST_F(MrpLotSizingProgram, OnePeriodLotSizingKeepsItsHoldingCostThroughSaveAndLoad) {
+    // One period, lot for lot, holding 2.5, setup 10, demand 7.
+    const ProgramRun saved = run(kToLotSizing + "n{Enter}1{Enter}{Down}{Enter}2.5{Enter}10{Enter}"
+                                                "0{Enter}{Down}7{Enter}{F7}one{Enter}{Snap}");
+    const fs::path file = folder_.path() / "one.SIZ";
+    ASSERT_TRUE(fs::exists(file)) << saved.snapshots;
+    const ProgramRun loaded = run(kToLotSizing + "la:one{Enter}{Esc}{Snap}{F10}{Snap}");
+    const auto shots = screens(loaded.snapshots);
+    ASSERT_GE(shots.size(), 2u) << loaded.snapshots;
+    EXPECT_TRUE(has(shots[0], "METHOD-> Lot for lot"));
+    EXPECT_TRUE(has(shots[0], "Holding cost             2.50"));
+    EXPECT_TRUE(has(shots[1], "Total cost =     10.00"));
+}
+
+TEST_F(MrpLotSizingProgram, ADamagedLotSizingFileIsRefused) {
+    // Method 9 in row 0 of column 1.
+    std::ofstream out(folder_.path() / "bad.SIZ", std::ios::binary);
+    out << "3.31,14,0,0,\"Bad\"\r\n2,2\r\n";
+    for (const char* label : {"", "Period 1", "Period 2"}) out << '"' << label << "\"\r\n";
+    out << "2\r\n";
+    const float cells[3][3] = {{0, 9, 0}, {10, 5, 0}, {1, 6, 0}};
+    for (const auto& row : cells)
+        for (float v : row) out << v << "\r\n";
+    out.close();
+    const ProgramRun r = run(kToLotSizing + "la:bad{Enter}{Snap}");
+    const auto shots = screens(r.snapshots);
+    ASSERT_GE(shots.size(), 1u) << r.snapshots;
+    EXPECT_TRUE(has(shots[0], "This data file does not hold a lot-sizing problem")) << r.snapshots;
+}
+
+} // namespace
