@@ -1,5 +1,6 @@
 // Run: the checks of the bill, the plan, and the record screen of one item at a time, with
 // the next item (T) and the listing of all items to the print file or the printer (A).
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,8 +78,11 @@ const std::vector<std::int64_t>& recordRow(const ItemRecord& r, int row) {
     }
 }
 
+// "Week" and the period number in six columns ("Week 1", "Week10"), so that a blank stands
+// between the headings of neighbouring periods.
 std::string weekHeading(int period) {
-    return xr::rightAligned("Week" + plat::numberText(static_cast<float>(period)),
+    const std::string number = plat::numberTextTrimmed(static_cast<float>(period));
+    return xr::rightAligned("Week" + std::string(period < 10 ? " " : "") + number,
                             kColumnsPerPeriod);
 }
 

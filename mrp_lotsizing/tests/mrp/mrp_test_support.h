@@ -11,16 +11,15 @@
 namespace mrp::testing {
 
 inline const xr::testing::ModuleUnderTest& materialsPlanningModule() {
-    static const xr::testing::ModuleUnderTest module{
-        xr::module::MaterialsPlanning, 13, "Material Requirements Planning", "MAT"};
+    static const xr::testing::ModuleUnderTest module{xr::module::MaterialsPlanning, 13,
+                                                     "Material Requirements Planning", "MAT"};
     return module;
 }
 
 using Screens = std::vector<std::vector<std::string>>;
 
-inline Screens runMaterialsPlanning(const std::string& script,
-                                    xr::i16 action = xr::action::New, int lines = 25,
-                                    std::function<void()> prepare = {}) {
+inline Screens runMaterialsPlanning(const std::string& script, xr::i16 action = xr::action::New,
+                                    int lines = 25, std::function<void()> prepare = {}) {
     xr::testing::ModelRun run;
     run.action = action;
     run.lines = lines;
