@@ -24,6 +24,7 @@ std::vector<Screen> screens(const std::string& snapshots) {
 
 // Start-up through the title page, then the module's letter on the main menu.
 const std::string kToLotSizing = "Zs";
+const std::string kToMaterialsPlanning = "Zm";
 
 class MrpLotSizingProgram : public ::testing::Test {
   protected:
@@ -39,6 +40,31 @@ class MrpLotSizingProgram : public ::testing::Test {
     }
     TempFolder folder_{"xrvud7-e2e"};
 };
+
+TEST_F(MrpLotSizingProgram, BillOfMaterialsSavesAndLoadsWithItsPeriods) {
+    // A with a demand of 8 in period 2 over B (3 per A, lots of 10): saved with P + 6 = 8
+    // columns, loaded back and run.
+    const ProgramRun saved = run(kToMaterialsPlanning + "n{Enter}2{Enter}2{Enter}A{Enter}0{Enter}"
+                                                        "1{Enter}{Enter}0{Enter}0{Enter}0{Enter}"
+                                                        "8{Enter}{Left}B{Enter}1{Enter}1{Enter}"
+                                                        "3{Enter}0{Enter}10{Enter}{F7}bom{Enter}"
+                                                        "{Snap}");
+    const fs::path file = folder_.path() / "bom.MAT";
+    ASSERT_TRUE(fs::exists(file)) << saved.snapshots;
+    const std::string text = xr::testing::fileText(file);
+    EXPECT_NE(text.find("\r\n2,8\r\n"), std::string::npos) << text;
+
+    const ProgramRun loaded = run(kToMaterialsPlanning + "la:bom{Enter}{Snap}{F10}T{Snap}");
+    const auto shots = screens(loaded.snapshots);
+    ASSERT_GE(shots.size(), 2u) << loaded.snapshots;
+    EXPECT_TRUE(has(shots[0], "Item Level time #per inv  size  pd1  pd2"));
+    EXPECT_TRUE(has(shots[0], "B        1    1    3    0   10    0    0"));
+    // B needs 24 in period 1, ordered as 30 and released before period 1.
+    EXPECT_TRUE(has(shots[1], "Item B"));
+    EXPECT_TRUE(has(shots[1], "TOT.REQ.     24      0"));
+    EXPECT_TRUE(has(shots[1], "ON HAND       0      6"));
+    EXPECT_TRUE(has(shots[1], "This item has orders which must be released prior to period 1"));
+}
 
 TEST_F(MrpLotSizingProgram, OnePeriodLotSizingKeepsItsHoldingCostThroughSaveAndLoad) {
     // One period, lot for lot, holding 2.5, setup 10, demand 7.

@@ -1,5 +1,6 @@
 #pragma once
 // What the lot-sizing screen tests share: the module as the harness runs it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,13 @@ inline const xr::testing::ModuleUnderTest& lotSizingModule() {
 using Screens = std::vector<std::vector<std::string>>;
 
 inline Screens runLotSizing(const std::string& script, xr::i16 action = xr::action::New,
-                            xr::i16 edition = 1, int lines = 25) {
+                            xr::i16 edition = 1, int lines = 25,
+                            std::function<void()> prepare = {}) {
     xr::testing::ModelRun run;
     run.action = action;
     run.edition = edition;
     run.lines = lines;
+    run.prepare = std::move(prepare);
     return xr::testing::runModel(lotSizingModule(), script, RunLotSizing, run);
 }
 

@@ -3,9 +3,14 @@
 // of the checks, the notes, and the help page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "lot_sizing_test_support.h"
+#include "xrframe/runtime_binding.h"
 
 namespace lot_sizing {
 namespace {
@@ -142,6 +147,40 @@ TEST(LotSizingScreens, ManyPeriodsScrollTheAnswers) {
     EXPECT_TRUE(
         has(shots[0], "Period 1       3           3           0          0.00        5.00"));
     EXPECT_TRUE(has(shots[1], "Total cost =      5.00"));
+}
+
+TEST(LotSizingScreens, ScrolledAnswersPrintTheListing) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("xrvud7-lots-" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(file);
+    runLotSizing(problem(20, 2, "1", "5", "0", {"3"}) + "{F10}P{Snap}", xr::action::New, 1, 25,
+                 [&] { xr::frame::S().printFileName = file.string(); });
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string printed = text.str();
+    EXPECT_NE(printed.find("METHOD-> Lot for lot"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Period 1       3           3           0          0.00        5.00"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("Period 20      0           0           0          0.00"),
+              std::string::npos);
+    EXPECT_NE(printed.find("TOTALS         3           3           0          0.00        5.00"),
+              std::string::npos);
+    EXPECT_NE(printed.find("Total cost     5.00"), std::string::npos);
+    std::filesystem::remove(file);
+}
+
+TEST(LotSizingScreens, InsertedPeriodRowMovesTheDemandsBelowIt) {
+    // Three periods 1, 2, 3; a row inserted after period 1 is empty and takes its place.
+    const Screens shots =
+        runLotSizing(problem(3, 2, "1", "5", "0", {"1", "2", "3"}) + "{Up}{Up}{Esc}{Ins}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    const auto& s = shots.back();
+    EXPECT_TRUE(has(s, "Period 1       1")) << rowWith(s, "Period 1");
+    EXPECT_TRUE(has(s, "NURO 2         0"));
+    EXPECT_TRUE(has(s, "Period 2       2"));
+    EXPECT_TRUE(has(s, "Period 3       3"));
 }
 
 TEST(LotSizingScreens, HelpPage) {

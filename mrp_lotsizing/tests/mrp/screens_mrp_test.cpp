@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "mrp_test_support.h"
 #include "xrframe/runtime_binding.h"
