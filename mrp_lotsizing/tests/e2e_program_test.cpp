@@ -66,6 +66,20 @@ TEST_F(MrpLotSizingProgram, BillOfMaterialsSavesAndLoadsWithItsPeriods) {
     EXPECT_TRUE(has(shots[1], "This item has orders which must be released prior to period 1"));
 }
 
+TEST_F(MrpLotSizingProgram, AllItemsGoToThePrinterWithoutAPrintFile) {
+    const ProgramRun r = run(kToMaterialsPlanning + "n{Enter}2{Enter}2{Enter}A{Enter}0{Enter}"
+                                                    "1{Enter}{Enter}0{Enter}0{Enter}0{Enter}"
+                                                    "8{Enter}{Left}B{Enter}1{Enter}1{Enter}"
+                                                    "3{Enter}0{Enter}10{Enter}{F10}A{Snap}");
+    const fs::path printer = folder_.path() / "printer.txt";
+    ASSERT_TRUE(fs::exists(printer)) << r.snapshots;
+    const std::string text = xr::testing::fileText(printer);
+    EXPECT_NE(text.find("Item A\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Item B\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ORD REL.      8      0"), std::string::npos) << text; // A
+    EXPECT_NE(text.find("TOT.REQ.     24      0"), std::string::npos) << text; // B
+}
+
 TEST_F(MrpLotSizingProgram, OnePeriodLotSizingKeepsItsHoldingCostThroughSaveAndLoad) {
     // One period, lot for lot, holding 2.5, setup 10, demand 7.
     const ProgramRun saved = run(kToLotSizing + "n{Enter}1{Enter}{Down}{Enter}2.5{Enter}10{Enter}"

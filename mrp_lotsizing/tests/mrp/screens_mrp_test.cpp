@@ -195,6 +195,20 @@ TEST(MrpScreens, AllItemsGoToThePrintFile) {
     std::filesystem::remove(file);
 }
 
+TEST(MrpScreens, APrintErrorOffersTheStepAgainAndEscAbandonsTheListing) {
+    const Screens shots = runMaterialsPlanning(
+        helpExample() + "{F10}A{Snap}{Enter}{Snap}{Esc}{Snap}", xr::action::New, 25,
+        [] { xr::frame::S().printFileName = "/nonexistent-folder/records.txt"; });
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_TRUE(has(shots[0], "Problem printing"));
+    EXPECT_TRUE(has(shots[0], "check printer, disk drives)"));
+    // Any other key tries again (and fails again); Esc gives up: the record screen returns.
+    EXPECT_TRUE(has(shots[1], "Problem printing"));
+    EXPECT_FALSE(has(shots[2], "Problem printing"));
+    EXPECT_TRUE(has(shots[2], "Item A"));
+    EXPECT_TRUE(has(shots[2], "F1=Toggle item to display         F8=All items print"));
+}
+
 TEST(MrpScreens, InputListingToThePrintFile) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("xrvud7-listing-" + std::to_string(::getpid()) + ".txt");
