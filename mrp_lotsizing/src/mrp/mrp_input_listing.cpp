@@ -88,10 +88,16 @@ std::vector<std::string> listingLines(const MrpSession& s) {
 
 void printInputListing(MrpSession& s) {
     const std::vector<std::string> lines = listingLines(s);
-    // The job opens without screen rows; Esc is looked for before each line.
-    fr::printReport(0, static_cast<int>(lines.size()), [&](fr::RowWriter& w, int line) {
-        w.text(1, lines[static_cast<std::size_t>(line - 1)]);
-    });
+    // The job opens without copying the screen; Esc is looked for before each line. A job
+    // that was refused, halted or failed has been closed and said why.
+    if (!fr::printRequest(xr::print::OpenJob, 0, 0)) return;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!fr::printRequest(xr::print::Progress, static_cast<int>(i) + 1, 0)) return;
+        fr::RowWriter w = fr::RowWriter::toPrintJob();
+        w.text(1, lines[i]);
+        if (!w.endLine()) return;
+    }
+    fr::printRequest(xr::print::FinishJob, 0, 0);
 }
 
 } // namespace mrp::screens

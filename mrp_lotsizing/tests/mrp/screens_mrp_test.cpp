@@ -220,6 +220,10 @@ TEST(MrpScreens, InputListingToThePrintFile) {
     text << in.rdbuf();
     const std::string printed = text.str();
     EXPECT_NE(printed.find("Indented Bill of Materials"), std::string::npos) << printed;
+    // The listing alone: no copy of the screen before it.
+    EXPECT_EQ(printed.find("Data Screen"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Item                         Number per   On hand      Lot Size"),
+              std::string::npos);
     EXPECT_NE(printed.find("   D               "), std::string::npos) << printed;
     EXPECT_NE(printed.find("Demands for level 0 items"), std::string::npos);
     EXPECT_NE(printed.find("Item Id = A"), std::string::npos);
