@@ -2,6 +2,7 @@
 #include "lotsizing/lot_sizing.h"
 
 #include "lotsizing/lot_sizing_file_check.h"
+#include "lotsizing/lot_sizing_grid.h"
 #include "lotsizing/lot_sizing_screens.h"
 #include "platform/numbers.h"
 #include "xrframe/calls.h"
@@ -129,42 +130,58 @@ void saveProblem(LotSizingSession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class LotSizingGrid : public fr::ModelGrid {
-  public:
-    explicit LotSizingGrid(LotSizingSession& session) : s_(session) {}
+} // namespace
 
-    void setLayout(bool keepCursor) override { setLotSizingLayout(s_, keepCursor); }
-    void drawScreen() override { drawLotSizingScreen(s_); }
-    void drawColumnLabels() override { drawColumnHeadings(s_); }
-    void drawRow(int windowRow) override { drawPeriodRow(s_, windowRow); }
-    void cellDefaults() override { applyCellLimits(s_); }
-    float editCell(int, int) override { return editLotSizingCell(s_); }
+void screens::LotSizingGrid::setLayout(bool keepCursor) {
+    setLotSizingLayout(s_, keepCursor);
+}
+void screens::LotSizingGrid::drawScreen() {
+    drawLotSizingScreen(s_);
+}
+void screens::LotSizingGrid::drawColumnLabels() {
+    drawColumnHeadings(s_);
+}
+void screens::LotSizingGrid::drawRow(int windowRow) {
+    drawPeriodRow(s_, windowRow);
+}
+void screens::LotSizingGrid::cellDefaults() {
+    applyCellLimits(s_);
+}
+float screens::LotSizingGrid::editCell(int, int) {
+    return editLotSizingCell(s_);
+}
 
-    void insertDelete(i16 op) override {
-        if (fr::cursorRow() < 1 || op == xr::rowcol::InsertColumn ||
-            op == xr::rowcol::DeleteColumn) {
-            lib().PlayAlertSound();
-            return;
-        }
-        xr::ModuleSessionState& st = S();
-        i16 refused = 0;
-        i16 rowsLeft = static_cast<i16>(99 - s_.periods());
-        i16 columnsLeft = 0;
-        i16 columns = kFileColumns;
-        lib().InsertDeleteRowColumn(op, refused, s_.table, st.rowCount, columns, s_.rowLabels,
-                                    s_.columnLabels, rowsLeft, columnsLeft);
+void screens::LotSizingGrid::insertDelete(i16 op) {
+    if (fr::cursorRow() < 1 || op == xr::rowcol::InsertColumn || op == xr::rowcol::DeleteColumn) {
+        lib().PlayAlertSound();
+        return;
     }
+    xr::ModuleSessionState& st = S();
+    i16 refused = 0;
+    i16 rowsLeft = static_cast<i16>(99 - s_.periods());
+    i16 columnsLeft = 0;
+    i16 columns = kFileColumns;
+    lib().InsertDeleteRowColumn(op, refused, s_.table, st.rowCount, columns, s_.rowLabels,
+                                s_.columnLabels, rowsLeft, columnsLeft);
+}
 
-  protected:
-    void help() override { ShowLotSizingHelp(); }
-    void load() override { loadProblem(s_); }
-    void save() override { saveProblem(s_); }
-    void print() override { printLotSizingData(s_); }
-    void run() override { runLotSizingProblem(s_); }
+void screens::LotSizingGrid::help() {
+    ShowLotSizingHelp();
+}
+void screens::LotSizingGrid::load() {
+    loadProblem(s_);
+}
+void screens::LotSizingGrid::save() {
+    saveProblem(s_);
+}
+void screens::LotSizingGrid::print() {
+    printLotSizingData(s_);
+}
+void screens::LotSizingGrid::run() {
+    runLotSizingProblem(s_);
+}
 
-  private:
-    LotSizingSession& s_;
-};
+namespace {
 
 class LotSizingFlow : public fr::ModelFlow {
   public:

@@ -117,7 +117,11 @@ float editHeader(LotSizingSession& s, int row, int column) {
                           kCostPicture, static_cast<float>(kLargestScalar), 2,
                           std::string(kDigits) + ".");
     }
-    if (row == kHeadingRow) return lockedCell(s.columnLabels[static_cast<std::size_t>(column)]);
+    if (row == kHeadingRow) {
+        // The production heading stands only over a user-defined plan's column.
+        const bool shown = column != lot_cell::ProductionColumn || s.userDefined();
+        return lockedCell(shown ? s.columnLabels[static_cast<std::size_t>(column)] : "");
+    }
     return lockedCell(column == 0 ? scalarLabel(row) : "");
 }
 
@@ -125,7 +129,7 @@ float editPeriod(LotSizingSession& s, int row, int column) {
     if (column == 0) {
         fr::prepareNameCell();
         return fr::editTextCell(s.rowLabels[static_cast<std::size_t>(row)], prompt::Period,
-                                xr::textPicture(kLabelWidth));
+                                xr::textPicture(kLabelWidth), true);
     }
     if (column == lot_cell::DemandColumn)
         return editNumber(s.table(row, lot_cell::DemandColumn), prompt::Demand, kAmountPicture,

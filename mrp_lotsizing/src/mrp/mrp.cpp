@@ -3,6 +3,7 @@
 #include "mrp/mrp.h"
 
 #include "mrp/bom_file_check.h"
+#include "mrp/mrp_grid.h"
 #include "mrp/mrp_screens.h"
 #include "platform/numbers.h"
 #include "xrframe/calls.h"
@@ -124,48 +125,65 @@ void saveProblem(MrpSession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class MrpGrid : public fr::ModelGrid {
-  public:
-    explicit MrpGrid(MrpSession& session) : s_(session) {}
+} // namespace
 
-    void setLayout(bool keepCursor) override { setMrpLayout(s_, keepCursor); }
-    void drawScreen() override { drawMrpScreen(s_); }
-    void drawColumnLabels() override { drawColumnHeadings(s_); }
-    void drawRow(int windowRow) override { drawBomRow(s_, windowRow); }
-    void cellDefaults() override { applyCellLimits(s_); }
-    float editCell(int, int) override { return editMrpCell(s_); }
+void screens::MrpGrid::setLayout(bool keepCursor) {
+    setMrpLayout(s_, keepCursor);
+}
+void screens::MrpGrid::drawScreen() {
+    drawMrpScreen(s_);
+}
+void screens::MrpGrid::drawColumnLabels() {
+    drawColumnHeadings(s_);
+}
+void screens::MrpGrid::drawRow(int windowRow) {
+    drawBomRow(s_, windowRow);
+}
+void screens::MrpGrid::cellDefaults() {
+    applyCellLimits(s_);
+}
+float screens::MrpGrid::editCell(int, int) {
+    return editMrpCell(s_);
+}
 
-    void insertDelete(i16 op) override {
-        const int column = fr::cursorColumn();
-        // Only a period column may go: the lot sizes would take period 1's entries.
-        const bool columnOp = op == xr::rowcol::InsertColumn || op == xr::rowcol::DeleteColumn;
-        if ((op == xr::rowcol::DeleteColumn && column <= bom_column::LotSize) ||
-            (op == xr::rowcol::InsertColumn && column < bom_column::LotSize)) {
-            lib().PlayAlertSound();
-            return;
-        }
-        xr::ModuleSessionState& st = S();
-        i16 refused = 0;
-        i16 rowsLeft = static_cast<i16>(BomTable::kRowBound - s_.lines());
-        i16 columnsLeft = static_cast<i16>(25 - s_.periods);
-        i16 columns = s_.dataColumns();
-        lib().InsertDeleteRowColumn(op, refused, s_.table, st.rowCount, columns, s_.names,
-                                    s_.columnLabels, rowsLeft, columnsLeft);
-        if (refused != 0 || !columnOp) return;
-        s_.periods = static_cast<i16>(columns - bom_column::LotSize);
-        fillColumnLabels(s_);
+void screens::MrpGrid::insertDelete(i16 op) {
+    const int column = fr::cursorColumn();
+    // Only a period column may go: the lot sizes would take period 1's entries.
+    const bool columnOp = op == xr::rowcol::InsertColumn || op == xr::rowcol::DeleteColumn;
+    if ((op == xr::rowcol::DeleteColumn && column <= bom_column::LotSize) ||
+        (op == xr::rowcol::InsertColumn && column < bom_column::LotSize)) {
+        lib().PlayAlertSound();
+        return;
     }
+    xr::ModuleSessionState& st = S();
+    i16 refused = 0;
+    i16 rowsLeft = static_cast<i16>(BomTable::kRowBound - s_.lines());
+    i16 columnsLeft = static_cast<i16>(25 - s_.periods);
+    i16 columns = s_.dataColumns();
+    lib().InsertDeleteRowColumn(op, refused, s_.table, st.rowCount, columns, s_.names,
+                                s_.columnLabels, rowsLeft, columnsLeft);
+    if (refused != 0 || !columnOp) return;
+    s_.periods = static_cast<i16>(columns - bom_column::LotSize);
+    fillColumnLabels(s_);
+}
 
-  protected:
-    void help() override { ShowMaterialsPlanningHelp(); }
-    void load() override { loadProblem(s_); }
-    void save() override { saveProblem(s_); }
-    void print() override { printInputListing(s_); }
-    void run() override { runMaterialsPlan(s_); }
+void screens::MrpGrid::help() {
+    ShowMaterialsPlanningHelp();
+}
+void screens::MrpGrid::load() {
+    loadProblem(s_);
+}
+void screens::MrpGrid::save() {
+    saveProblem(s_);
+}
+void screens::MrpGrid::print() {
+    printInputListing(s_);
+}
+void screens::MrpGrid::run() {
+    runMaterialsPlan(s_);
+}
 
-  private:
-    MrpSession& s_;
-};
+namespace {
 
 class MrpFlow : public fr::ModelFlow {
   public:
