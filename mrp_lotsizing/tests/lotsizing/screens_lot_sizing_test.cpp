@@ -183,6 +183,18 @@ TEST(LotSizingScreens, InsertedPeriodRowMovesTheDemandsBelowIt) {
     EXPECT_TRUE(has(s, "Period 3       3"));
 }
 
+TEST(LotSizingScreens, TwentySevenPeriodsFitA43LineScreenWithTheFooter) {
+    // 27 periods and the three rows below them fit above the warning line of 43 rows.
+    const Screens shots =
+        runLotSizing(problem(27, 2, "1", "5", "0", {"3"}) + "{F10}{Snap}", xr::action::New, 1, 43);
+    ASSERT_GE(shots.size(), 1u);
+    const auto& s = shots.back();
+    ASSERT_EQ(s.size(), 43u);
+    EXPECT_TRUE(has(s, "Period 27      0           0           0          0.00"));
+    EXPECT_TRUE(has(s, "Total cost =      5.00"));
+    EXPECT_TRUE(has(s, "Press <Esc> key to edit data"));
+}
+
 TEST(LotSizingScreens, HelpPage) {
     const Screens shots = runLotSizing("{Snap}", xr::action::Help);
     ASSERT_GE(shots.size(), 1u);

@@ -87,6 +87,20 @@ TEST(MrpScreens, HelpExampleRecordsItemByItem) {
     EXPECT_TRUE(has(shots[6], "Item A"));
 }
 
+TEST(MrpScreens, RecordOnA43LineScreen) {
+    const Screens shots =
+        runMaterialsPlanning(helpExample() + "{F10}TT{Snap}", xr::action::New, 43);
+    ASSERT_GE(shots.size(), 1u);
+    const auto& s = shots[0];
+    ASSERT_EQ(s.size(), 43u);
+    EXPECT_TRUE(has(s, "Item D"));
+    // The block stands lower by half the extra rows; the note is on the third row from the
+    // bottom.
+    EXPECT_NE(s[14].find("Week 1 Week 2 Week 3"), std::string::npos) << s[14];
+    EXPECT_EQ(s[40].find("This item has orders which must be released prior to period 1"), 0u)
+        << s[40];
+}
+
 TEST(MrpScreens, TwoBlocksPastNinePeriods) {
     const Screens shots =
         runMaterialsPlanning(size(1, 12) + "X{Enter}{Enter}{Enter}{Enter}0{Enter}"
