@@ -1,11 +1,17 @@
 #include "mrp/bom_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mrp {
 
 std::int64_t BomProblem::whole(int line, int column) const {
-    return static_cast<std::int64_t>(std::nearbyint(table(line, column)));
+    // Cells hold 0..9999; anything else came from a damaged source and must not become an
+    // undefined conversion: not-a-number counts as 0, the rest is kept within +-10^9.
+    const float value = table(line, column);
+    if (std::isnan(value)) return 0;
+    constexpr float kBound = 1e9f;
+    return static_cast<std::int64_t>(std::nearbyint(std::clamp(value, -kBound, kBound)));
 }
 
 namespace {

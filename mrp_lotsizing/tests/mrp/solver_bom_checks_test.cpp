@@ -2,6 +2,8 @@
 // names, and the structures that are refused rather than left half planned.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bom_builder.h"
 #include "mrp/bom_checks.h"
 
@@ -166,6 +168,16 @@ TEST(BomStructure, MastersParentsAndTheListingOccurrence) {
     const BomStructure later =
         DescribeBom(makeBom(1, {{"A", 0}, {"B", 1}, {"C", 1}, {"B", 2}, {"D", 3}}));
     EXPECT_EQ(later.listingLineOf[2], 4);
+}
+
+TEST(BomTable, DamagedCellsAreReadAsBoundedWholeNumbers) {
+    BomProblem bom = makeBom(1, {{"A", 0}});
+    bom.table(1, bom_column::OnHand) = std::numeric_limits<float>::quiet_NaN();
+    bom.table(1, bom_column::LotSize) = 1e30f;
+    bom.table(1, bom_column::Level) = 2.5f; // halves to even
+    EXPECT_EQ(bom.whole(1, bom_column::OnHand), 0);
+    EXPECT_EQ(bom.whole(1, bom_column::LotSize), 1000000000);
+    EXPECT_EQ(bom.whole(1, bom_column::Level), 2);
 }
 
 TEST(BomDefaults, NewProblemLines) {
