@@ -365,3 +365,19 @@ TEST(ForecastingDataScreen, TheTitleEditOnAScrolledGridNeverReachesADataRow) {
 }
 
 } // namespace
+
+namespace {
+
+// Each space bar on the method shows the new method's rows at once, the cursor still on
+// the method.
+TEST(ForecastingDataScreen, TheMethodsRowsFollowTheSpaceBarAtOnce) {
+    const Screens shots = runForecasting("nt{Enter}5{Enter}{Space}{Snap}{Space}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(contains(shots[0], "Weights->"));
+    EXPECT_TRUE(contains(shots[0], "toggle the forecasting method"));
+    EXPECT_FALSE(contains(shots[1], "Weights->"));
+    EXPECT_TRUE(contains(shots[1], "alpha(\u03b1)"));
+    EXPECT_TRUE(contains(shots[1], "toggle the forecasting method"));
+}
+
+} // namespace

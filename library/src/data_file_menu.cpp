@@ -37,7 +37,7 @@ using fileop::Delete;
 using fileop::Load;
 using fileop::Save;
 // The library's message box for a file that is not a readable data file.
-constexpr i16 DamagedFileBox = -120;
+constexpr i16 DamagedFileBox = box::DamagedFile;
 constexpr float CurrentVersion = 3.31f;
 
 bool hasDrive(const std::string& name) {
@@ -144,7 +144,7 @@ std::vector<int> moduleIdsOf(const std::string& code) {
 
 void showDamage(const delimited::Damage& damage) {
     i16 code = DamagedFileBox;
-    std::string first = "The data file is damaged or of another kind - nothing was loaded";
+    std::string first = box::DamagedFileText;
     std::string second = damage.reason;
     ShowScreen(code, first, second);
 }

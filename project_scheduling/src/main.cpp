@@ -1,11 +1,12 @@
 // xrvud9: Project scheduling.
-// Its model (module id 17) joins the module list when it is built; until then the
-// main menu offers it and the frame runs nothing for it.
+#include "project_scheduling.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::ProjectScheduling;
+    program.modules.push_back(
+        {xr::module::ProjectScheduling, project_scheduling::RunProjectScheduling});
     return xr::frame::runProgram(argc, argv, program);
 }

@@ -38,6 +38,9 @@ namespace box {
 inline constexpr i16 CannotFix = -10;
 inline constexpr i16 InsertLimit = -87;
 inline constexpr i16 DeleteLimit = -88;
+inline constexpr i16 DamagedFile = -120; // a data file that holds no problem of the module
+inline constexpr const char* DamagedFileText =
+    "The data file is damaged or of another kind - nothing was loaded";
 inline constexpr i16 OutOfMemory = -140;
 inline constexpr i16 NoGraphics = -199;
 } // namespace box
