@@ -2,7 +2,6 @@
 // grid of period demands (and, for a user-defined plan, production amounts).
 #include <algorithm>
 
-#include "kit_candidate_toggle.h"
 #include "lotsizing/lot_sizing_screens.h"
 #include "platform/numbers.h"
 #include "xrframe/calls.h"
@@ -91,8 +90,9 @@ float editMethod(LotSizingSession& s) {
     bool boxUsed = false;
     const bool openAtOnce = s.openMethodBox;
     s.openMethodBox = false;
-    const float key = fr::editToggleCellOpening(names, choice, prompt::Method,
-                                                xr::textPicture(kMethodWidth), openAtOnce, boxUsed);
+    const float key =
+        fr::editToggleCell(names, choice, prompt::Method, xr::textPicture(kMethodWidth), boxUsed,
+                           openAtOnce ? fr::ToggleStart::BoxAtOnce : fr::ToggleStart::Keys);
     const bool changed = choice != s.method;
     s.method = choice;
     if (boxUsed) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "kit_candidate_message_box_key.h"
 #include "mrp/mrp_plan.h"
 #include "mrp/mrp_screens.h"
 #include "platform/keyboard.h"
