@@ -1,0 +1,115 @@
+#include "transportation_run.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace transportation {
+
+namespace {
+// u and v are sums along paths of up to M + N cells; an index whose magnitude is within
+// their rounding is 0.
+double indexTolerance(const BalancedProblem& p) {
+    return 8.0 * (p.rows + p.columns) * DBL_EPSILON * p.workingScale();
+}
+} // namespace
+
+TransportationRun::TransportationRun(BalancedProblem problem, StartingMethod method)
+    : TransportationRun(problem, StartingSolution(problem, method)) {}
+
+TransportationRun::TransportationRun(BalancedProblem problem, Allocation start)
+    : problem_(std::move(problem)), x_(std::move(start)), tree_(x_),
+      index_(problem_.working.size(), 0.0), tolerance_(indexTolerance(problem_)) {}
+
+void TransportationRun::beginIteration() {
+    ++iteration_;
+    joinedCells_ += tree_.solveDuals(problem_, x_, u_, v_);
+    senseTotal_ = 0.0;
+    mostNegative_.reset();
+    firstNegative_.reset();
+    double best = 0.0;
+    for (int i = 0; i < problem_.rows; ++i) {
+        for (int j = 0; j < problem_.columns; ++j) {
+            const std::size_t k = problem_.at(i, j);
+            const double x = x_(i, j);
+            if (x >= 0.0) {
+                index_[k] = 0.0;
+                senseTotal_ += x * problem_.cost[k] * problem_.senseFactor;
+                continue;
+            }
+            double index = problem_.working[k] - u_[i] - v_[j];
+            if (std::fabs(index) <= tolerance_) index = 0.0;
+            index_[k] = index;
+            if (index < 0.0) {
+                if (!firstNegative_) firstNegative_ = Cell{i, j};
+                if (index < best) {
+                    best = index;
+                    mostNegative_ = Cell{i, j};
+                }
+            }
+        }
+    }
+}
+
+bool TransportationRun::smallestIndexRule() const {
+    return degenerateRun_ >= problem_.rows + problem_.columns;
+}
+
+std::optional<Cell> TransportationRun::computerChoice() const {
+    if (!mostNegative_) return std::nullopt;
+    return smallestIndexRule() ? firstNegative_ : mostNegative_;
+}
+
+PivotOutcome TransportationRun::pivot(Cell entering) {
+    const std::vector<PathCell> path = tree_.cycle(entering);
+    const bool bland = smallestIndexRule();
+    // Theta: the least allocation of the - cells. The first such cell on the path leaves
+    // on a tie; under the smallest-index rule the first row by row.
+    int leavingAt = -1;
+    for (std::size_t k = 1; k < path.size(); ++k) {
+        if (path[k].sign > 0) continue;
+        const Cell c = path[k].cell;
+        if (leavingAt < 0) {
+            leavingAt = static_cast<int>(k);
+            continue;
+        }
+        const Cell l = path[leavingAt].cell;
+        const double xc = x_(c.row, c.column);
+        const double xl = x_(l.row, l.column);
+        const bool earlierCell = c.row < l.row || (c.row == l.row && c.column < l.column);
+        if (xc < xl || (bland && xc == xl && earlierCell)) leavingAt = static_cast<int>(k);
+    }
+    const Cell leaving = path[leavingAt].cell;
+    const double theta = x_(leaving.row, leaving.column);
+    for (std::size_t k = 1; k < path.size(); ++k) {
+        const Cell c = path[k].cell;
+        x_(c.row, c.column) += path[k].sign * theta;
+    }
+    x_(leaving.row, leaving.column) = kEmpty;
+    x_(entering.row, entering.column) = theta;
+    tree_.remove(leaving);
+    tree_.add(entering);
+    ++pivots_;
+    if (theta > 0.0) {
+        degenerateRun_ = 0;
+    } else {
+        ++degeneratePivots_;
+        ++degenerateRun_;
+    }
+    return {entering, leaving, theta, static_cast<int>(path.size())};
+}
+
+bool TransportationRun::wouldMove(Cell cell) const {
+    if (x_.occupied(cell.row, cell.column)) return false;
+    for (const PathCell& p : tree_.cycle(cell))
+        if (p.sign < 0 && !(x_(p.cell.row, p.cell.column) > 0.0)) return false;
+    return true;
+}
+
+bool TransportationRun::alternateOptimumExists() const {
+    for (int i = 0; i < problem_.rows; ++i)
+        for (int j = 0; j < problem_.columns; ++j)
+            if (!x_.occupied(i, j) && index(i, j) == 0.0 && wouldMove({i, j})) return true;
+    return false;
+}
+
+} // namespace transportation
