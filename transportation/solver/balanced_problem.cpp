@@ -11,6 +11,12 @@ double BalancedProblem::workingScale() const {
     return scale;
 }
 
+double BalancedProblem::costScale() const {
+    double scale = 0.0;
+    for (float c : cost) scale = std::max(scale, std::fabs(static_cast<double>(c)));
+    return scale;
+}
+
 BalancedProblem Balance(const TransportProblem& problem) {
     BalancedProblem b;
     b.problemRows = problem.rows;
@@ -38,6 +44,7 @@ BalancedProblem Balance(const TransportProblem& problem) {
             b.cost[b.at(i, j)] = c;
             b.working[b.at(i, j)] = static_cast<double>(b.senseFactor * c);
             if (c < 0.0f) anyNegative = true;
+            if (std::trunc(c) != c) b.wholeCosts = false;
         }
     b.startsOnLargestProfit = problem.sense == ObjectiveSense::Maximize && !anyNegative;
     b.supply.assign(problem.supply.begin(), problem.supply.end());

@@ -36,6 +36,8 @@ struct BalancedProblem {
     // The starting methods look for the largest profits (a maximization whose profits
     // are all at least 0); otherwise they work on f x c as a minimization does.
     bool startsOnLargestProfit = false;
+    // Every c_ij is a whole number (then, below 2^24, exact in single precision).
+    bool wholeCosts = true;
 
     std::size_t at(int i, int j) const { return static_cast<std::size_t>(i) * columns + j; }
     float c(int i, int j) const { return cost[at(i, j)]; }
@@ -45,6 +47,8 @@ struct BalancedProblem {
     bool isDummyCell(int i, int j) const { return isDummyRow(i) || isDummyColumn(j); }
     // The largest |working cost|: the scale of the rounding in u, v and the indices.
     double workingScale() const;
+    // The largest |c_ij|.
+    double costScale() const;
 };
 
 // Balances by exact comparison of the totals (sums in double of the single-precision amounts).

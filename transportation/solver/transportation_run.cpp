@@ -6,10 +6,15 @@
 namespace transportation {
 
 namespace {
-// u and v are sums along paths of up to M + N cells; an index whose magnitude is within
-// their rounding is 0.
+// An index whose magnitude is within the rounding it carries is 0. u and v are sums along
+// paths of up to M + N cells, rounded in double. Costs with fractions carry more: 0.1, 0.2
+// and 0.3 are stored to single precision, so 0.1 + 0.5 and 0.2 + 0.4 differ by 1.5e-8 where
+// the problem as typed has a tie; such a difference is of the size of the costs' own
+// rounding, a few FLT_EPSILON of the largest cost, and is not an improvement.
 double indexTolerance(const BalancedProblem& p) {
-    return 8.0 * (p.rows + p.columns) * DBL_EPSILON * p.workingScale();
+    const double summed = 8.0 * (p.rows + p.columns) * DBL_EPSILON * p.workingScale();
+    const double stored = p.wholeCosts ? 0.0 : 8.0 * FLT_EPSILON * p.costScale();
+    return summed > stored ? summed : stored;
 }
 } // namespace
 

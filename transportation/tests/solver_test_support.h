@@ -13,8 +13,9 @@ inline TransportProblem MakeProblem(int m, int n, std::initializer_list<float> c
                                     ObjectiveSense sense = ObjectiveSense::Minimize) {
     TransportProblem p(m, n, sense);
     p.cost.assign(costs);
-    p.supply.assign(supply);
-    p.demand.assign(demand);
+    // Empty lists keep the unit amounts of a new problem (an assignment's).
+    if (supply.size() != 0) p.supply.assign(supply);
+    if (demand.size() != 0) p.demand.assign(demand);
     return p;
 }
 
