@@ -36,6 +36,9 @@ class BasisTree {
     // the current tree.
     std::vector<PathCell> cycle(Cell entering) const;
 
+    // The nodes joined to a node by occupied cells (for row i, M + the columns).
+    const std::vector<int>& neighbours(int node) const { return neighbours_[node]; }
+
   private:
     int rows_ = 0;
     int columns_ = 0;

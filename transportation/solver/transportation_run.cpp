@@ -25,34 +25,61 @@ TransportationRun::TransportationRun(BalancedProblem problem, Allocation start)
     : problem_(std::move(problem)), x_(std::move(start)), tree_(x_),
       index_(problem_.working.size(), 0.0), tolerance_(indexTolerance(problem_)) {}
 
+namespace {
+// The least of n values, in four lanes so the loop runs at the speed of the loads.
+double leastOf(const double* values, int n) {
+    double lane[4] = {values[0], values[0], values[0], values[0]};
+    int j = 0;
+    for (; j + 4 <= n; j += 4)
+        for (int k = 0; k < 4; ++k) lane[k] = values[j + k] < lane[k] ? values[j + k] : lane[k];
+    double least = lane[0];
+    for (int k = 1; k < 4; ++k) least = lane[k] < least ? lane[k] : least;
+    for (; j < n; ++j) least = values[j] < least ? values[j] : least;
+    return least;
+}
+} // namespace
+
 void TransportationRun::beginIteration() {
     ++iteration_;
     joinedCells_ += tree_.solveDuals(problem_, x_, u_, v_);
-    senseTotal_ = 0.0;
     mostNegative_.reset();
     firstNegative_.reset();
+    const int m = problem_.rows;
+    const int n = problem_.columns;
+    const double tolerance = tolerance_;
+    const double f = problem_.senseFactor;
+    const double* v = v_.data();
     double best = 0.0;
-    for (int i = 0; i < problem_.rows; ++i) {
-        for (int j = 0; j < problem_.columns; ++j) {
-            const std::size_t k = problem_.at(i, j);
-            const double x = x_(i, j);
-            if (x >= 0.0) {
-                index_[k] = 0.0;
-                senseTotal_ += x * problem_.cost[k] * problem_.senseFactor;
-                continue;
-            }
-            double index = problem_.working[k] - u_[i] - v_[j];
-            if (std::fabs(index) <= tolerance_) index = 0.0;
-            index_[k] = index;
-            if (index < 0.0) {
-                if (!firstNegative_) firstNegative_ = Cell{i, j};
-                if (index < best) {
-                    best = index;
-                    mostNegative_ = Cell{i, j};
-                }
-            }
+    double total = 0.0;
+    for (int i = 0; i < m; ++i) {
+        const std::size_t rowStart = problem_.at(i, 0);
+        const double* w = problem_.working.data() + rowStart;
+        double* out = index_.data() + rowStart;
+        const double ui = u_[i];
+        for (int j = 0; j < n; ++j) out[j] = w[j] - ui - v[j];
+        for (int node : tree_.neighbours(i)) {
+            const int j = node - m;
+            out[j] = 0.0;
+            total += x_(i, j) * problem_.cost[rowStart + j] * f;
+        }
+        // Most rows hold no index below the rounding; only those are searched cell by cell.
+        const double least = leastOf(out, n);
+        if (!(least < -tolerance)) continue;
+        int j = 0;
+        while (!(out[j] < -tolerance)) ++j;
+        if (!firstNegative_) firstNegative_ = Cell{i, j};
+        if (least < best) {
+            while (out[j] != least) ++j;
+            best = least;
+            mostNegative_ = Cell{i, j};
         }
     }
+    senseTotal_ = total;
+}
+
+double TransportationRun::index(int i, int j) const {
+    const double value = index_[problem_.at(i, j)];
+    return std::fabs(value) <= tolerance_ ? 0.0 : value;
 }
 
 bool TransportationRun::smallestIndexRule() const {

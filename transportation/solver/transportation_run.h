@@ -51,7 +51,7 @@ class TransportationRun {
     double v(int j) const { return v_[j]; }
     // I_ij = f c_ij - u_i - v_j of an empty cell, 0 for an occupied one; values within the
     // rounding of u and v are exactly 0.
-    double index(int i, int j) const { return index_[problem_.at(i, j)]; }
+    double index(int i, int j) const;
     // Sum of X_ij c_ij f over occupied cells; the true cost or profit is f times it.
     double senseTotal() const { return senseTotal_; }
     double total() const { return problem_.senseFactor * senseTotal_; }

@@ -32,6 +32,18 @@ class VogelLines {
         for (int j = 0; j < p_.columns; ++j)
             if (s_.columnOpen[j]) columns_[j] = scan(j, false);
     }
+    // After row r is crossed out: a column's two values (and the first cell of its least)
+    // change only when row r held one of them; the others would come out the same.
+    void afterRowCrossed(int r) {
+        for (int j = 0; j < p_.columns; ++j)
+            if (s_.columnOpen[j] && (p_.g(r, j) <= columns_[j].second || columns_[j].first == r))
+                columns_[j] = scan(j, false);
+    }
+    void afterColumnCrossed(int c) {
+        for (int i = 0; i < p_.rows; ++i)
+            if (s_.rowOpen[i] && (p_.g(i, c) <= rows_[i].second || rows_[i].first == c))
+                rows_[i] = scan(i, true);
+    }
 
     // The line of the largest penalty: rows in order, then columns; a later line wins only
     // with a strictly greater penalty. Returns the cell its best value stands in.
@@ -102,9 +114,9 @@ Allocation Vogel(const BalancedProblem& problem) {
         const Cell cell = lines.choose();
         // Crossing a row changes what the columns see, and a column what the rows see.
         if (state.allocate(cell.row, cell.column) == detail::StartState::Crossed::Row)
-            lines.computeColumns();
+            lines.afterRowCrossed(cell.row);
         else
-            lines.computeRows();
+            lines.afterColumnCrossed(cell.column);
     }
     return std::move(state.x);
 }
