@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "headless_session.h"
 #include "platform/numbers.h"
 #include "xrrunlib/entries.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

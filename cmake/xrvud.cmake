@@ -51,7 +51,7 @@ function(xr_add_model_program program)
   install(TARGETS ${program} RUNTIME DESTINATION bin)
   if(test_sources)
     xr_add_tests(${program}_tests SOURCES ${test_sources}
-      LIBS ${screens_lib} ${solver_lib} xrrunlib_static)
+      LIBS ${screens_lib} ${solver_lib} xrtesting)
     add_dependencies(${program}_tests ${program})
   endif()
 endfunction()

@@ -6,9 +6,6 @@
 
 namespace forecasting::screens {
 
-// A framed message box of the model (negative code) with its two lines; waits for a key.
-void showModelMessage(i16 code, const std::string& firstLine, const std::string& secondLine = {});
-
 // What a problem file brought, checked before it replaces the problem on screen.
 struct LoadedProblem {
     i16 rows = 0;    // the file's row count (n + 2)

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "forecast_text.h"
 #include "platform/numbers.h"
 #include "xrframe/data_grid.h"
 
@@ -82,7 +81,7 @@ void drawWeightsRow(ForecastSession& s) {
     const int row = windowRowToScreen(-1);
     mainColours();
     printAt(row, 2, std::string(78, ' '));
-    printAt(row, columnStartOf(0), fitted(optionLabel(s.method), 9));
+    printAt(row, columnStartOf(0), padded(optionLabel(s.method), 9));
     if (s.method == 2) {
         for (int k = 1; k <= weightsShown(s); ++k)
             numberAt(row, columnStartOf(k), s.table(0, k), "#.##");
@@ -178,11 +177,11 @@ void drawHeaderRows(ForecastSession& s) {
     printAt(methodRow, 2, std::string(78, ' '));
     printAt(methodRow, columnStartOf(0), "Method-->");
     printAt(methodRow, columnStartOf(1),
-            fitted(methodText(s), std::max<std::size_t>(41, methodText(s).size())));
+            padded(methodText(s), std::max<std::size_t>(41, methodText(s).size())));
     if (s.regression()) return;
     const int parameterRow = windowRowToScreen(-2);
     printAt(parameterRow, 2, std::string(78, ' '));
-    printAt(parameterRow, columnStartOf(0), fitted(parameterLabel(s.method), 9));
+    printAt(parameterRow, columnStartOf(0), padded(parameterLabel(s.method), 9));
     // Printed with the picture as it stands, without the formatter's leading blank: the
     // field is one character wider than the editor's picture, so the value stands in the
     // same columns as the editor's echo and its own display of the value.
@@ -235,18 +234,21 @@ void drawDataRows(ForecastSession& s) {
 void drawDataScreen(ForecastSession& s) {
     setDataLayout(s, true);
     xr::ModuleSessionState& st = S();
-    i16 code = 2;
-    std::string first, second;
-    lib().ShowScreen(code, first, second);
-    i16 count = s.regression() ? 2 : 1;
-    std::string noun1 = "past data period", noun2 = "independ. variable";
-    i16 min1 = 2, max1 = st.maxRows, min2 = 1, max2 = 6, status = 1;
-    lib().AskIntegerInRange(count, noun1, min1, max1, st.rowCount, noun2, min2, max2, s.variables,
-                            status);
+    fr::showDataFrame();
+    fr::SizeQuestion size;
+    size.noun1 = "past data period";
+    size.min1 = 2;
+    size.max1 = st.maxRows;
+    size.value1 = st.rowCount;
+    if (s.regression()) {
+        size.noun2 = "independ. variable";
+        size.max2 = 6;
+        size.value2 = s.variables;
+    }
+    fr::showSizeLine(size);
     drawHeaderRows(s);
     drawColumnHeadings(s);
     drawDataRows(s);
-    s.screenActive = 1;
 }
 
 void applyCellLimits(ForecastSession& s) {

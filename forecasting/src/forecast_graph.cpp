@@ -7,13 +7,12 @@
 #include "forecast_solution.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
-#include "xrframe/program_frame.h"
+#include "xrframe/graph_session.h"
+#include "xrframe/runtime_binding.h"
 
 namespace forecasting::screens {
 
 namespace fr = xr::frame;
-using fr::lib;
-using fr::S;
 
 namespace {
 
@@ -52,18 +51,10 @@ void drawGraph(Solution& sol) {
 } // namespace
 
 void showForecastGraph(Solution& sol) {
-    xr::ModuleSessionState& st = S();
-    st.errorFlag = 0;
-    if (!fr::underGraphicsTrap([] { plat::enterGraphics(); }, kNoGraphics, false)) return;
-    i16 code = 5;
-    std::string first, second;
-    lib().ShowScreen(code, first, second);
-    drawGraph(sol);
-    code = 6;
-    first.clear();
-    lib().ShowScreen(code, first, second);
-    if (plat::graphicsMode()) plat::leaveGraphics();
-    lib().SetScreenMode(st.screenLinesMode);
+    fr::GraphSession graph;
+    graph.noGraphicsText = kNoGraphics;
+    graph.draw = [&] { drawGraph(sol); };
+    fr::showGraph(graph);
 }
 
 } // namespace forecasting::screens

@@ -6,12 +6,12 @@
 
 #include "forecast_checks.h"
 #include "forecast_data_screen.h"
-#include "forecast_print.h"
 #include "forecast_solution.h"
-#include "forecast_text.h"
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "xrframe/data_grid.h"
+#include "xrframe/row_writer.h"
+#include "xrframe/solution_view.h"
 
 namespace forecasting::screens {
 
@@ -20,9 +20,6 @@ using fr::lib;
 using fr::S;
 
 namespace {
-
-constexpr const char* kScrollPrompt =
-    "Use direction keys to scroll through the answers; F9 or P to print; Esc to end";
 
 // The heading of a result column.
 std::string resultHeading(const Solution& sol, int column) {
@@ -72,18 +69,18 @@ bool totalShown(const Solution& sol, int column, bool averageRow) {
     return true;
 }
 
-void drawLabel(RowWriter& w, const std::string& label) {
+void drawLabel(fr::RowWriter& w, const std::string& label) {
     w.text(columnStartOf(0), rightAligned(label, 7));
 }
 
-void drawDataPart(const Solution& sol, RowWriter& w, int row) {
+void drawDataPart(const Solution& sol, fr::RowWriter& w, int row) {
     ForecastSession& s = *sol.session;
     drawLabel(w, s.rowLabels[row]);
     for (int c = 1; c <= lastDataColumn(sol); ++c)
         w.number(columnStartOf(c), s.table(row, c), dataPicture(sol, c));
 }
 
-void drawErrorNames(const Solution& sol, RowWriter& w) {
+void drawErrorNames(const Solution& sol, fr::RowWriter& w) {
     struct Name {
         int column;
         const char* text;
@@ -102,7 +99,7 @@ void drawErrorNames(const Solution& sol, RowWriter& w) {
     }
 }
 
-void drawNextPeriodRow(const Solution& sol, RowWriter& w) {
+void drawNextPeriodRow(const Solution& sol, fr::RowWriter& w) {
     if (sol.regression || sol.method() == 6) return;
     ForecastSession& s = *sol.session;
     const int n = sol.periods();
@@ -123,7 +120,7 @@ void drawNextPeriodRow(const Solution& sol, RowWriter& w) {
     }
 }
 
-void drawRegressionLineRow(const Solution& sol, RowWriter& w) {
+void drawRegressionLineRow(const Solution& sol, fr::RowWriter& w) {
     if (sol.regression) {
         w.text(2, "Regression line : See summary table");
         return;
@@ -136,7 +133,7 @@ void drawRegressionLineRow(const Solution& sol, RowWriter& w) {
     w.text(45, " * X");
 }
 
-void drawCorrelationRow(const Solution& sol, RowWriter& w) {
+void drawCorrelationRow(const Solution& sol, fr::RowWriter& w) {
     if (!sol.regression && sol.method() != 5) return;
     const float r = sol.regression ? sol.fit.correlation : sol.series.correlation;
     w.text(2, "Correlation coefficient = ");
@@ -148,7 +145,7 @@ void drawCorrelationRow(const Solution& sol, RowWriter& w) {
 }
 
 // Grid row `row` of the solution (1 .. lastResultRow).
-void drawSolutionRow(const Solution& sol, RowWriter& w, int row) {
+void drawSolutionRow(const Solution& sol, fr::RowWriter& w, int row) {
     ForecastSession& s = *sol.session;
     const int n = sol.periods();
     if (row >= 1 && row <= n) {
@@ -178,14 +175,6 @@ void drawSolutionRow(const Solution& sol, RowWriter& w, int row) {
     if (row == n + 4) drawNextPeriodRow(sol, w);
     if (row == n + 5) drawRegressionLineRow(sol, w);
     if (row == n + 6) drawCorrelationRow(sol, w);
-}
-
-void drawSolutionRowOnScreen(const Solution& sol, int windowRow) {
-    const int screenRow = windowRowToScreen(windowRow);
-    plat::color(S().colorAnswers, S().colorMenuBackground);
-    printAt(screenRow, 2, std::string(78, ' '));
-    RowWriter w(screenRow);
-    drawSolutionRow(sol, w, S().topRowIndex + windowRow);
 }
 
 void drawSolutionHeadings(const Solution& sol) {
@@ -232,63 +221,6 @@ void drawNotes(const Solution& sol) {
     }
 }
 
-// The grid fields while the solution is shown: the cursor walks the row labels of the
-// result rows.
-void setSolutionLayout(const Solution& sol) {
-    xr::ModuleSessionState& st = S();
-    setDataLayout(*sol.session, true);
-    st.lastGridRow = static_cast<i16>(sol.lastResultRow);
-    st.lastGridColumn = 0;
-    st.homeRow = 1;
-    st.homeColumn = 0;
-    st.gridOptionFlag = 1;
-    st.dataScreenKind = 0;
-    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
-    st.lastColumnShown = 0;
-}
-
-void drawSolutionRows(const Solution& sol) {
-    for (int r = 1; r <= S().lastRowShown; ++r) drawSolutionRowOnScreen(sol, r);
-}
-
-void drawSolution(Solution& sol) {
-    ForecastSession& s = *sol.session;
-    drawDataScreen(s);
-    if (sol.regression) drawCoefficients(sol);
-    showScreen(3);
-    setSolutionLayout(sol);
-    drawSolutionHeadings(sol);
-    drawSolutionRows(sol);
-    drawNotes(sol);
-}
-
-bool solutionFits(const Solution& sol) {
-    const xr::ModuleSessionState& st = S();
-    return sol.lastResultRow <= st.rowsPerScreen &&
-           windowRowToScreen(sol.lastResultRow) <= st.screenLines - 3;
-}
-
-void printSolution(Solution& sol) {
-    xr::ModuleSessionState& st = S();
-    const float row = st.currentRow, column = st.currentColumn;
-    const i16 top = st.topRowIndex;
-    if (printRequest(xr::print::OpenJob, 1, st.firstDataRow)) {
-        st.topRowIndex = 0;
-        bool completed = true;
-        for (int r = 1; r <= sol.lastResultRow && completed; ++r) {
-            completed = printRequest(xr::print::Progress, r, 0);
-            if (!completed) break;
-            RowWriter w = RowWriter::toPrintJob();
-            drawSolutionRow(sol, w, r);
-            completed = w.endLine();
-        }
-        if (completed) printRequest(xr::print::FinishJob, 0, 0);
-    }
-    st.currentRow = row;
-    st.currentColumn = column;
-    st.topRowIndex = top;
-}
-
 void exchangeColumns(Solution& sol) {
     ForecastSession& s = *sol.session;
     ForecastProblemTable t;
@@ -297,122 +229,50 @@ void exchangeColumns(Solution& sol) {
     t.copyTo(s.table);
 }
 
-enum class Choice { DataScreen, Summary, Graph, Exchange };
-
-Choice solutionWithFooter(Solution& sol) {
-    for (;;) {
-        drawSolution(sol);
-        std::string key;
-        i16 code = 4;
-        // The solution footer puts its own "F9=Print" at the right; the key line's would
-        // stand on the bar a second time.
-        std::string footer = solutionKeyLine(sol);
-        footer.erase(footer.rfind("F9=Print"));
-        lib().ShowScreen(code, footer, key);
-        if (key == "x") continue;
-        if (key == "S") return Choice::Summary;
-        if (key == "G" && sol.graphOffered) return Choice::Graph;
-        if (key == "E" && sol.exchangeOffered()) return Choice::Exchange;
-        return Choice::DataScreen;
-    }
-}
-
-void drawScrollKeyLine(const Solution& sol) {
-    xr::ModuleSessionState& st = S();
-    const int row = st.screenLines - 1;
-    const std::string line = solutionKeyLine(sol);
-    plat::color(st.colorStyle == 1 ? 7 : 15, st.colorFunctionKeyBar);
-    printAt(row, 1, fitted(line + "  \x18  \x19 PgUP, PgDN", 76) + "    ");
-    plat::color(st.colorLetterHighlight, st.colorFunctionKeyBar);
-    for (char letter : std::string("SGEP")) {
-        if (letter == 'G' && !sol.graphOffered) continue;
-        if (letter == 'E' && !sol.exchangeOffered()) continue;
-        const std::string hot = std::string("=") + letter;
-        const auto at = line.find(hot);
-        if (at != std::string::npos) printAt(row, static_cast<int>(at) + 2, std::string(1, letter));
-    }
-    printAt(row, 77, "Esc");
-}
-
-// The first seven columns of a result row below the averages as the screen shows them:
-// the cursor's cell shows them again instead of an empty label, which would blank the
-// start of "Correlation coefficient" or "Regression line".
-std::string shownLabelText(int row) {
-    const int screenRow = windowRowToScreen(row - S().topRowIndex);
-    std::string text;
-    for (int c = columnStartOf(0); c < columnStartOf(0) + 7; ++c)
-        text += static_cast<char>(plat::screenCharacter(screenRow, c));
-    return text;
-}
-
-Choice solutionScrolling(Solution& sol) {
-    xr::ModuleSessionState& st = S();
-    st.cellPrompt[20] = kScrollPrompt;
-    st.currentRow = 1;
-    drawSolution(sol);
-    drawScrollKeyLine(sol);
-    for (;;) {
-        st.currentColumn = 0;
-        const i16 top = st.topRowIndex;
-        const int row = fr::cursorRow();
-        const bool labelled = row >= 1 && row <= sol.periods() + 2;
-        std::string label = labelled ? sol.session->rowLabels[row] : shownLabelText(row);
-        st.legalKeys = "pPsSgGeE\\\\";
-        i16 asTyped = labelled ? st.falseConstant : st.trueConstant, place = 1, prompt = 20;
-        std::string picture = textPicture(7);
-        float key = -99;
-        lib().EditTextCell(label, asTyped, place, prompt, picture, key);
-        const char letter =
-            st.legalKeys.size() == 1
-                ? static_cast<char>(std::toupper(static_cast<unsigned char>(st.legalKeys[0])))
-                : '\0';
-        if (st.topRowIndex != top) drawSolutionRows(sol);
-        const int code = static_cast<int>(plat::roundHalfEven(key));
-        if (code == -1) return Choice::DataScreen;
-        if (code == 1 || letter == 'S') return Choice::Summary;
-        if ((code == 3 || letter == 'G') && sol.graphOffered) return Choice::Graph;
-        if ((code == 4 || letter == 'E') && sol.exchangeOffered()) return Choice::Exchange;
-        if (code == 9 || letter == 'P') {
-            printSolution(sol);
-            drawSolution(sol);
-            drawScrollKeyLine(sol);
-        }
-    }
-}
-
 void showSolution(Solution& sol) {
     ForecastSession& s = *sol.session;
-    xr::ModuleSessionState& st = S();
-    const float row = st.currentRow, column = st.currentColumn;
-    const i16 top = st.topRowIndex, left = st.leftColumnIndex;
     const int n = sol.periods();
     s.rowLabels[n + 1] = "TOTALS";
     s.rowLabels[n + 2] = "AVERAGE";
-    st.topRowIndex = 0;
-    st.leftColumnIndex = 0;
-    setDataLayout(s, true);
-    if (!solutionFits(sol) && st.rowSpacing > 1.0f) {
-        s.compactRows = true;
+    fr::SolutionView view;
+    view.lastRow = sol.lastResultRow;
+    view.drawRow = [&](fr::RowWriter& w, int row) { drawSolutionRow(sol, w, row); };
+    view.setLayout = [&](bool compact) {
+        s.compactRows = compact;
         setDataLayout(s, true);
+    };
+    view.drawBackground = [&] {
+        drawDataScreen(s);
+        if (sol.regression) drawCoefficients(sol);
+        fr::showSolutionFrame();
+    };
+    view.drawHeadings = [&] { drawSolutionHeadings(sol); };
+    view.drawNotes = [&] { drawNotes(sol); };
+    view.keyLine = solutionKeyLine(sol);
+    view.offered = [&](char letter) {
+        if (letter == 'G') return sol.graphOffered;
+        if (letter == 'E') return sol.exchangeOffered();
+        return true;
+    };
+    // The data rows keep their labels in the cursor's cell; the result rows below them
+    // show what the screen shows there ("Correlation coefficient" ...).
+    view.rowLabel = [&](int row, std::string& label) {
+        if (row < 1 || row > n + 2) return false;
+        label = s.rowLabels[row];
+        return true;
+    };
+    const fr::KeptGridPosition kept;
+    switch (fr::runSolutionView(view)) {
+    case 'S': showSummaryTable(sol); break;
+    case 'G': showForecastGraph(sol); break;
+    case 'E': exchangeColumns(sol); break;
+    default: break;
     }
-    const Choice choice = solutionFits(sol) ? solutionWithFooter(sol) : solutionScrolling(sol);
-    switch (choice) {
-    case Choice::Summary: showSummaryTable(sol); break;
-    case Choice::Graph: showForecastGraph(sol); break;
-    case Choice::Exchange: exchangeColumns(sol); break;
-    case Choice::DataScreen: break;
-    }
-    s.compactRows = false;
-    setDataLayout(s, true);
-    st.currentRow = row;
-    st.currentColumn = column;
-    st.topRowIndex = top;
-    st.leftColumnIndex = left;
 }
 
 void runTimeSeries(ForecastSession& s) {
     xr::ModuleSessionState& st = S();
-    showScreen(3);
+    fr::showSolutionFrame();
     ForecastProblemTable t;
     t.assignFrom(s.table);
     Solution sol;
@@ -429,7 +289,7 @@ void runTimeSeries(ForecastSession& s) {
     // The row the run started from (row 1 when the typed starting forecast was not
     // positive) is the one whose starting values the table now keeps.
     if (s.method == 3 || s.method == 4) s.startRow = sol.series.startRow;
-    if (sol.series.alphaWarning) lib().PlayAlertSound();
+    if (sol.series.alphaWarning) fr::beep();
     sol.columns = sol.series.columns;
     sol.measures = sol.series.measures;
     sol.firstShownColumn = 3;
@@ -441,7 +301,7 @@ void runTimeSeries(ForecastSession& s) {
 }
 
 void runRegression(ForecastSession& s) {
-    showScreen(3);
+    fr::showSolutionFrame();
     ForecastProblemTable t;
     t.assignFrom(s.table);
     Solution sol;
@@ -449,8 +309,8 @@ void runRegression(ForecastSession& s) {
     sol.regression = true;
     sol.fit = RunRegression(t, s.periods(), s.variables, s.edition);
     if (sol.fit.messageCode != 0) {
-        showModelMessage(sol.fit.messageCode, std::string(kRegressionFailureFirstLine),
-                         std::string(RegressionFailureSecondLine(sol.fit.failureLine)));
+        fr::messageBox(sol.fit.messageCode, std::string(kRegressionFailureFirstLine),
+                       std::string(RegressionFailureSecondLine(sol.fit.failureLine)));
         return;
     }
     t.copyTo(s.table);

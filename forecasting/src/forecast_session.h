@@ -6,11 +6,21 @@
 #include <string>
 
 #include "forecast_table.h"
+#include "xrframe/calls.h"
 #include "xrframe/runtime_binding.h"
+#include "xrrunlib/screen_text.h"
 
 namespace forecasting::screens {
 
 using xr::i16;
+// The kit's screen text steps, as every forecasting screen uses them.
+using xr::padded;
+using xr::plainNumber;
+using xr::printAt;
+using xr::rightAligned;
+using xr::textPicture;
+using xr::frame::numberAt;
+using xr::frame::showScreen;
 
 inline constexpr i16 kTimeSeries = 1;
 inline constexpr i16 kRegression = 2;
@@ -26,10 +36,6 @@ struct ForecastSession {
     i16 method = 1;    // ForecastMethod 1..6
     i16 variables = 3; // K: independent variables (regression); 3 sizes the time-series grid
     i16 startRow = 1;
-    // 2 while the procedure was entered from the submenu and no grid has been shown yet;
-    // 1 once the data screen stands. Help, utilities, load and save return to the grid
-    // only when it stands; otherwise the procedure leaves.
-    int screenActive = 2;
     // One screen row per grid row whatever the size: the solution needs it when its rows
     // would run past the screen's last row with a blank line between them.
     bool compactRows = false;

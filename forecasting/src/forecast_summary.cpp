@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forecast_solution.h"
-#include "forecast_text.h"
 #include "platform/numbers.h"
 
 namespace forecasting::screens {
@@ -14,18 +13,10 @@ using fr::S;
 
 namespace {
 
-// The column where the output statement's next print zone (14 columns wide) begins after
-// a text that ended in column `lastColumn`.
-int nextPrintZone(int lastColumn) {
-    return (lastColumn / 14 + 1) * 14 + 1;
-}
-
 void drawSummary(Solution& sol) {
     xr::ModuleSessionState& st = S();
     ForecastSession& s = *sol.session;
-    i16 function = 0, lines = 0, top = static_cast<i16>(st.dataBoxTopRow + 1), left = 2;
-    i16 bottom = static_cast<i16>(st.screenLines - 3), right = 79;
-    lib().ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
+    fr::clearRectangle(st.dataBoxTopRow + 1, 2, st.screenLines - 3, 79);
     const int ss = st.dataBoxTopRow;
     plat::color(st.colorAnswers, st.colorMenuBackground);
     printAt(ss + 2, 23, "Forecasting Summary Table");
@@ -37,14 +28,15 @@ void drawSummary(Solution& sol) {
     int column = 3 + static_cast<int>(method.size());
     if (!sol.regression && (sol.method() == 1 || sol.method() == 2)) {
         printAt(ss + 4, column, "   - ");
-        column = nextPrintZone(column + 4);
+        column = xr::nextPrintZone(column + 4);
         printAt(ss + 4, column, plainNumber(sol.series.periodsUsed) + " periods");
     } else if (!sol.regression && (sol.method() == 3 || sol.method() == 4)) {
         const std::string alpha = " \xE0 =" + plainNumber(sol.series.alpha);
         printAt(ss + 4, column, alpha);
         column += static_cast<int>(alpha.size());
         if (sol.method() == 4)
-            printAt(ss + 4, nextPrintZone(column - 1), " ,\xE1 =" + plainNumber(sol.series.beta));
+            printAt(ss + 4, xr::nextPrintZone(column - 1),
+                    " ,\xE1 =" + plainNumber(sol.series.beta));
     } else if (!sol.regression && sol.method() == 5) {
         printAt(ss + 5, 20, "Regression line = : Y = ");
         numberAt(ss + 5, 44, sol.series.intercept, "####.##");
@@ -105,13 +97,9 @@ void drawSummary(Solution& sol) {
 } // namespace
 
 void showSummaryTable(Solution& sol) {
-    for (;;) {
+    do {
         drawSummary(sol);
-        i16 code = 4;
-        std::string footer, key;
-        lib().ShowScreen(code, footer, key);
-        if (key != "x") return;
-    }
+    } while (fr::solutionFooter("") == xr::screen::PrintHalted);
 }
 
 } // namespace forecasting::screens

@@ -9,9 +9,9 @@
 #include "forecast_print.h"
 #include "forecast_results.h"
 #include "forecast_session.h"
-#include "forecast_text.h"
 #include "platform/numbers.h"
 #include "xrframe/data_grid.h"
+#include "xrframe/model_procedure.h"
 #include "xrframe/program_frame.h"
 
 namespace forecasting {
@@ -22,10 +22,6 @@ using namespace screens;
 namespace fr = xr::frame;
 using fr::lib;
 using fr::S;
-
-void leaveProcedure(i16& actionCode) {
-    actionCode = 2;
-}
 
 void dimensionProblem(ForecastSession& s) {
     s.table.redim(kTableRowBound, kTableColumnBound);
@@ -64,30 +60,29 @@ bool newProblem(ForecastSession& s) {
         plat::color(st.colorMainText, 0);
         printAt(st.screenLines - 1, 1, std::string(80, ' '));
         printAt(st.screenLines, 1, std::string(79, ' '));
-        xr::TextArray items{"", "Time Series Analysis",
-                            "Least Squares - Simple and Multiple Regression", st.returnItemText};
-        std::string title = "Options";
-        i16 choice = s.subModule, top = 10, left = 10, bottom = 21, right = 70, columns = 1;
-        lib().ShowBoxMenu(items, title, choice, top, left, bottom, right, columns);
+        const i16 choice =
+            fr::boxMenu({"", "Time Series Analysis",
+                         "Least Squares - Simple and Multiple Regression", st.returnItemText},
+                        "Options", s.subModule, 10, 10, 21, 70);
         if (choice == 3) return false;
         s.subModule = choice == 2 ? kRegression : kTimeSeries;
 
-        showScreen(2, "", "a");
-        i16 code = 9;
-        std::string mode = "a";
-        lib().ShowScreen(code, st.problemTitle, mode);
-        if (code == -99) return false;
+        fr::showDataFrame(true);
+        if (!fr::editTitle(true)) return false;
 
         setProblemLimits();
-        i16 status = 0, min1 = 2, max1 = st.maxRows, min2 = 1, max2 = 6;
-        i16 count = s.regression() ? 2 : 1;
-        std::string noun1 = s.regression() ? "observation" : "past data period";
-        std::string noun2 = "independ. variable";
-        i16 variables = 1;
-        lib().AskIntegerInRange(count, noun1, min1, max1, st.rowCount, noun2, min2, max2, variables,
-                                status);
-        if (status == 0) return false;
-        s.variables = s.regression() ? variables : 3;
+        fr::SizeQuestion size;
+        size.noun1 = s.regression() ? "observation" : "past data period";
+        size.min1 = 2;
+        size.max1 = st.maxRows;
+        size.value1 = st.rowCount;
+        if (s.regression()) {
+            size.noun2 = "independ. variable";
+            size.max2 = 6;
+        }
+        if (!fr::askSize(size)) return false;
+        st.rowCount = size.value1;
+        s.variables = s.regression() ? size.value2 : 3;
 
         placeCursorAtStart(s);
         st.dataFileName.clear();
@@ -102,53 +97,42 @@ bool newProblem(ForecastSession& s) {
     }
 }
 
-// A table of at least the model's bounds holding `source`'s cells (a file's table is
-// dimensioned by its own size).
-xr::RealTable widened(const xr::RealTable& source) {
-    xr::RealTable table(std::max(kTableRowBound, source.rowBound()),
-                        std::max(kTableColumnBound, source.columnBound()));
-    for (int r = 0; r <= source.rowBound(); ++r)
-        for (int c = 0; c <= source.columnBound(); ++c) table(r, c) = source(r, c);
-    return table;
+fr::ProblemData problemData(ForecastSession& s) {
+    fr::ProblemData p;
+    p.table = s.table;
+    p.rowLabels = s.rowLabels;
+    p.columnLabels = s.columnLabels;
+    p.cellTexts = s.cellTexts;
+    p.rows = s.fileRows();
+    p.columns = s.fileColumns();
+    return p;
 }
-
-enum class LoadOutcome { Loaded, NothingLoaded, Refused };
 
 // The file menu's load into copies of the problem, which replace it only when the file's
 // problem fits the model: a refused file leaves the problem on screen as it was.
-LoadOutcome loadProblem(ForecastSession& s) {
+fr::LoadOutcome loadProblem(ForecastSession& s) {
     xr::ModuleSessionState& st = S();
-    xr::RealTable table = s.table;
-    xr::TextArray rowLabels = s.rowLabels, columnLabels = s.columnLabels;
-    xr::TextTable cellTexts;
-    std::string title = st.problemTitle;
-    const std::string fileName = st.dataFileName;
-    const i16 variant = st.modelVariant;
-    i16 op = 2, loadedModule = 0, rows = s.fileRows(), columns = s.fileColumns();
-    i16 mode = st.trueConstant;
-    lib().DataFileMenu(op, loadedModule, table, rowLabels, columnLabels, cellTexts, rows, columns,
-                       mode, title);
-    if (loadedModule == 0) return LoadOutcome::NothingLoaded;
-    LoadedProblem loaded;
-    loaded.rows = rows;
-    loaded.columns = columns;
-    loaded.subModule = st.modelVariant == kRegression ? kRegression : kTimeSeries;
-    if (!loadedProblemFits(loaded)) {
-        st.dataFileName = fileName;
-        st.modelVariant = variant;
-        return LoadOutcome::Refused;
-    }
-    s.table = widened(table);
-    rowLabels.resize(std::max<std::size_t>(rowLabels.size(), kTableRowBound + 1));
-    columnLabels.resize(std::max<std::size_t>(columnLabels.size(), kTableColumnBound + 1));
-    s.rowLabels = std::move(rowLabels);
-    s.columnLabels = std::move(columnLabels);
-    st.problemTitle = title;
-    st.rowCount = static_cast<i16>(rows - 2);
-    s.subModule = loaded.subModule;
+    fr::ProblemData problem = problemData(s);
+    i16 subModule = kTimeSeries;
+    const fr::LoadOutcome outcome = fr::loadProblem(problem, [&](fr::ProblemData& file, i16) {
+        LoadedProblem loaded;
+        loaded.rows = file.rows;
+        loaded.columns = file.columns;
+        loaded.subModule = st.modelVariant == kRegression ? kRegression : kTimeSeries;
+        subModule = loaded.subModule;
+        return loadedProblemFits(loaded);
+    });
+    if (outcome != fr::LoadOutcome::Loaded) return outcome;
+    s.table = fr::widenedTable(problem.table, kTableRowBound, kTableColumnBound);
+    fr::widenLabels(problem.rowLabels, kTableRowBound + 1);
+    fr::widenLabels(problem.columnLabels, kTableColumnBound + 1);
+    s.rowLabels = std::move(problem.rowLabels);
+    s.columnLabels = std::move(problem.columnLabels);
+    st.rowCount = static_cast<i16>(problem.rows - 2);
+    s.subModule = subModule;
     const long method = plat::roundHalfEven(s.table(0, 0));
     s.method = static_cast<i16>(method >= 1 && method <= 6 ? method : 1);
-    s.variables = s.regression() ? static_cast<i16>(columns - 1) : 3;
+    s.variables = s.regression() ? static_cast<i16>(problem.columns - 1) : 3;
     s.startRow = 1;
     if (!s.regression() && (s.method == 3 || s.method == 4)) {
         ForecastProblemTable t;
@@ -158,20 +142,17 @@ LoadOutcome loadProblem(ForecastSession& s) {
     }
     placeCursorAtStart(s);
     setCellPrompts(s);
-    return LoadOutcome::Loaded;
+    return fr::LoadOutcome::Loaded;
 }
 
 void saveProblem(ForecastSession& s) {
-    xr::ModuleSessionState& st = S();
     s.table(0, 0) = static_cast<float>(s.method);
-    st.modelVariant = s.subModule;
-    i16 op = 1, savedModule = st.chosenModuleId, rows = s.fileRows(), columns = s.fileColumns();
-    i16 mode = st.trueConstant;
-    lib().DataFileMenu(op, savedModule, s.table, s.rowLabels, s.columnLabels, s.cellTexts, rows,
-                       columns, mode, st.problemTitle);
+    S().modelVariant = s.subModule;
+    fr::ProblemData problem = problemData(s);
+    fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class ForecastGrid : public fr::GridModel {
+class ForecastGrid : public fr::ModelGrid {
   public:
     explicit ForecastGrid(ForecastSession& session) : s_(session) {}
 
@@ -212,31 +193,15 @@ class ForecastGrid : public fr::GridModel {
         if (s_.method == 3 || s_.method == 4) keepStartRowInStep(op, cursor);
     }
 
-    fr::CommandOutcome command(int code) override {
-        xr::ModuleSessionState& st = S();
-        switch (code) {
-        case 1: {
-            i16 page = s_.regression() ? kRegressionHelpPage : s_.method;
-            ShowForecastingHelp(page, s_.edition);
-            break;
-        }
-        case 2: return fr::CommandOutcome::NewProblem;
-        case 3: loadProblem(s_); break;
-        case 5: showScreen(1); break;
-        case 7: saveProblem(s_); break;
-        case 8: {
-            i16 titleCode = 7;
-            std::string mode;
-            lib().ShowScreen(titleCode, st.problemTitle, mode);
-            return fr::CommandOutcome::Continue;
-        }
-        case 9: printDataScreen(s_); break;
-        case 10: runForecastProblem(s_); break;
-        default: return fr::CommandOutcome::Continue;
-        }
-        drawDataScreen(s_);
-        return fr::CommandOutcome::Continue;
+  protected:
+    void help() override {
+        i16 page = s_.regression() ? kRegressionHelpPage : s_.method;
+        ShowForecastingHelp(page, s_.edition);
     }
+    void load() override { loadProblem(s_); }
+    void save() override { saveProblem(s_); }
+    void print() override { printDataScreen(s_); }
+    void run() override { runForecastProblem(s_); }
 
   private:
     // The start row follows its row through an insertion or deletion; without a positive
@@ -271,55 +236,36 @@ class ForecastGrid : public fr::GridModel {
     ForecastSession& s_;
 };
 
-enum class Step { NewProblem, DataScreen };
+class ForecastFlow : public fr::ModelFlow {
+  public:
+    explicit ForecastFlow(ForecastSession& session) : s_(session) {}
+
+    void help() override {
+        i16 page = 0;
+        ShowForecastingHelp(page, s_.edition);
+    }
+    bool newProblem() override { return forecasting::newProblem(s_); }
+    bool loadFromSetup() override {
+        dimensionProblem(s_);
+        S().rowCount = 2;
+        return loadProblem(s_) == fr::LoadOutcome::Loaded;
+    }
+    fr::CommandOutcome dataScreen() override {
+        ForecastGrid grid(s_);
+        return fr::runCellLoop(grid);
+    }
+
+  private:
+    ForecastSession& s_;
+};
 
 } // namespace
 
 void RunForecasting(i16& actionCode, i16& editionIndex) {
     ForecastSession s;
     s.edition = editionIndex;
-    s.screenActive = 2;
-    Step step = Step::NewProblem;
-    switch (actionCode) {
-    case 1: {
-        i16 page = 0;
-        ShowForecastingHelp(page, s.edition);
-        leaveProcedure(actionCode);
-        return;
-    }
-    case 2: step = Step::NewProblem; break;
-    case 3:
-        dimensionProblem(s);
-        S().rowCount = 2;
-        if (loadProblem(s) != LoadOutcome::Loaded) {
-            leaveProcedure(actionCode);
-            return;
-        }
-        step = Step::DataScreen;
-        break;
-    case 5:
-        showScreen(1);
-        leaveProcedure(actionCode);
-        return;
-    default: leaveProcedure(actionCode); return;
-    }
-    for (;;) {
-        if (step == Step::NewProblem) {
-            if (!newProblem(s)) {
-                leaveProcedure(actionCode);
-                return;
-            }
-        }
-        ForecastGrid grid(s);
-        const fr::CommandOutcome outcome = fr::runCellLoop(grid);
-        if (outcome == fr::CommandOutcome::NewProblem) {
-            step = Step::NewProblem;
-            continue;
-        }
-        // Main or Quit: the loop has put 4 or 6 into the action code.
-        if (S().actionCode != 4 && S().actionCode != 6) leaveProcedure(actionCode);
-        return;
-    }
+    ForecastFlow flow(s);
+    fr::runModelProcedure(flow, actionCode);
 }
 
 } // namespace forecasting

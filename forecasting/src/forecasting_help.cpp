@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "forecasting.h"
-#include "xrframe/runtime_binding.h"
+#include "xrframe/calls.h"
 
 namespace forecasting {
 
@@ -147,11 +147,7 @@ void ShowForecastingHelp(xr::i16& page, xr::i16& editionIndex) {
     case 99: lines = multipleRegressionPage(); break;
     default: return;
     }
-    xr::frame::S().helpHeader.clear();
-    auto& help = xr::frame::S().helpLine;
-    for (std::size_t i = 1; i < help.size(); ++i) help[i] = i <= lines.size() ? lines[i - 1] : "";
-    xr::i16 count = static_cast<xr::i16>(lines.size());
-    xr::frame::lib().ShowDataEditorHelp(count);
+    xr::frame::showHelpPage(lines);
 }
 
 } // namespace forecasting

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../library/tests/program_run.h"
 #include "forecasting_test_support.h"
+#include "xrtesting/program_run.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const std::string kNewSeries = "Zfnt{Enter}";
 class ForecastingScreens : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!fs::exists(programFile())) GTEST_SKIP() << "xrvud2 is not built";
+        if (!fs::exists(programFile())) FAIL() << "xrvud2 is not built";
     }
     std::vector<Screen> run(const std::string& script, const std::string& options = "1") {
         const ProgramRun r = xr::testing::runProgramHeadless(

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../library/tests/program_run.h"
 #include "forecasting_test_support.h"
+#include "xrtesting/program_run.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const std::string kMovingAverage =
 class ForecastingProgram : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!fs::exists(programFile())) GTEST_SKIP() << "xrvud2 is not built";
+        if (!fs::exists(programFile())) FAIL() << "xrvud2 is not built";
     }
     ProgramRun run(const std::string& script) {
         return xr::testing::runProgramHeadless(

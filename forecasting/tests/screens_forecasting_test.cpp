@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "../../library/src/library_interface.h"
-#include "../../library/tests/main_menu_fixture.h"
 #include "forecasting.h"
 #include "forecasting_test_support.h"
 #include "platform/runtime_error.h"
 #include "xrframe/runtime_binding.h"
+#include "xrtesting/started_state.h"
 
 namespace {
 
@@ -21,28 +20,12 @@ using Screens = std::vector<std::vector<std::string>>;
 // Runs the forecasting procedure with `action` on a started program of `edition` until
 // the keys run out; gives the snapshots.
 Screens runForecasting(const std::string& script, i16 action = 2, i16 edition = 1, int lines = 25) {
-    HeadlessSession session(script);
-    xr::frame::bindLibrary(xr::libraryInterface());
-    xr::testing::startedState(edition);
-    auto& s = xr::state();
-    if (lines != 25) {
-        i16 mode = lines == 43 ? 2 : 3;
-        s.screenLinesMode = mode;
-        xr::SetScreenMode(mode);
-    }
-    s.chosenModuleId = 4;
-    s.moduleMenuPosition = 12;
-    s.moduleTitle = "Forecasting";
-    s.moduleCode = "FOR";
-    s.problemTitle = "Untitled";
-    s.rowSpacing = 2;
-    i16 actionCode = action, editionIndex = edition;
-    s.actionCode = actionCode;
-    try {
-        forecasting::RunForecasting(s.actionCode, editionIndex);
-    } catch (const plat::KeysExhausted&) {
-    }
-    return xr::testing::screens(session.snapshots());
+    xr::testing::ModelRun run;
+    run.action = action;
+    run.edition = edition;
+    run.lines = lines;
+    return xr::testing::runModel(forecasting::testing::forecastingModule(), script,
+                                 forecasting::RunForecasting, run);
 }
 
 using forecasting::testing::rowWith;

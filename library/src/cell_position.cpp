@@ -4,7 +4,7 @@
 
 #include "cell_editing.h"
 #include "platform/screen.h"
-#include "screen_text.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr::cell {
 

@@ -2,7 +2,7 @@
 // character of its prompt table entry.
 #include "cell_editing.h"
 #include "platform/screen.h"
-#include "screen_text.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

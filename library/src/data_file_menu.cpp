@@ -15,9 +15,9 @@
 #include "platform/numbers.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
-#include "screen_text.h"
 #include "start_data.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace fs = std::filesystem;
 

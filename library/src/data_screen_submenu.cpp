@@ -4,8 +4,8 @@
 
 #include "data_screen_submenu.h"
 #include "platform/screen.h"
-#include "screen_text.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

@@ -6,7 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "screen_text.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

@@ -12,10 +12,10 @@
 #include "module_tables.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "screen_text.h"
 #include "start_data.h"
 #include "state_handover.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

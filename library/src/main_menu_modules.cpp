@@ -1,7 +1,7 @@
 // The table of the modules' programs.
 #include "module_tables.h"
-#include "screen_text.h"
 #include "start_data.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr::modules {
 

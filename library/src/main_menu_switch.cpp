@@ -7,9 +7,9 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "program_search.h"
-#include "screen_text.h"
 #include "state_handover.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

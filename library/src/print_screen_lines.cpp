@@ -9,8 +9,8 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "print_job.h"
-#include "screen_text.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

@@ -4,8 +4,8 @@
 
 #include "cell_editing.h"
 #include "platform/screen.h"
-#include "screen_text.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

@@ -4,9 +4,9 @@
 
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "screen_text.h"
 #include "start_options.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

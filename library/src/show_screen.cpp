@@ -7,8 +7,8 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "screen_codes.h"
-#include "screen_text.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

@@ -2,7 +2,7 @@
 #include "model_screens.h"
 #include "platform/screen.h"
 #include "prompted_text_field.h"
-#include "screen_text.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

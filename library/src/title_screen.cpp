@@ -8,8 +8,8 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/system.h"
-#include "screen_text.h"
 #include "xrrunlib/entries.h"
+#include "xrrunlib/screen_text.h"
 
 namespace xr {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "box_menu_layout.h"
-#include "headless_session.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

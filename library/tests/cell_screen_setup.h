@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "headless_session.h"
+#include "xrtesting/headless_session.h"
 
 namespace xr::testing {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "colour_file.h"
-#include "headless_session.h"
 #include "start_up_test_support.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "data_file_menu.h"
-#include "headless_session.h"
-#include "snapshots.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "headless_session.h"
 #include "library_interface.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "snapshots.h"
 #include "xrframe/data_grid.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "headless_session.h"
 #include "library_interface.h"
 #include "platform/numbers.h"
 #include "xrframe/data_grid.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

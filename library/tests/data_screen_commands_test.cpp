@@ -1,9 +1,9 @@
 // RunDataScreenCommands: movement and window scrolling, function keys, the submenu.
 #include <gtest/gtest.h>
 
-#include "headless_session.h"
 #include "platform/keyboard.h"
-#include "snapshots.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the user's say, and "q" or "m" always reach the program's loop.
 #include <gtest/gtest.h>
 
-#include "headless_session.h"
 #include "library_traps.h"
-#include "snapshots.h"
 #include "start_up_test_support.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 

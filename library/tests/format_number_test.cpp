@@ -9,8 +9,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "headless_session.h"
 #include "platform/printer.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

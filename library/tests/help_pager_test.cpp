@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "data_help_pages.h"
-#include "headless_session.h"
 #include "platform/keyboard.h"
-#include "snapshots.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 

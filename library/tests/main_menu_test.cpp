@@ -3,8 +3,8 @@
 // the diskette message when a module's program cannot be found.
 #include <gtest/gtest.h>
 
-#include "main_menu_fixture.h"
 #include "start_data.h"
+#include "xrtesting/started_state.h"
 
 namespace {
 
@@ -176,11 +176,6 @@ TEST(MainMenu, AModuleNotOnTheEditionsMenuAfterASwitchShowsTheMenuAtItsTop) {
 }
 
 TEST(MainMenu, HelpShowsItsPageAndComesBackToTheMenuOnHelp) {
-    if (!xr::testing::entryBuilt([] {
-            i16 lines = 1;
-            xr::ShowDataEditorHelp(lines);
-        }))
-        GTEST_SKIP() << "the help pager is not built yet";
     HeadlessSession session("h{Snap}{Esc}");
     startedState(1);
     runMenuToTheEnd(4);
@@ -195,11 +190,7 @@ TEST(MainMenu, HelpShowsItsPageAndComesBackToTheMenuOnHelp) {
 TEST(MainMenuHelp, FillsAllTwentyHelpLines) {
     HeadlessSession session("{Esc}");
     startedState(1);
-    try {
-        xr::ShowMainMenuHelp();
-    } catch (const plat::RuntimeError&) {
-        // The pager itself may not be there yet; the page is filled before it is called.
-    }
+    xr::ShowMainMenuHelp();
     const auto& line = xr::state().helpLine;
     EXPECT_EQ(line[1], "");
     EXPECT_EQ(line[5], "ENTER(\x11\xC4\xD9) key to select that item.");
@@ -213,13 +204,7 @@ TEST(MainMenuHelp, FillsAllTwentyHelpLines) {
 }
 
 // The setup screen of a module and its one-key command.
-class SetupScreen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!xr::testing::modelScreensBuilt())
-            GTEST_SKIP() << "the setup screen frame is not built yet";
-    }
-};
+class SetupScreen : public ::testing::Test {};
 
 TEST_F(SetupScreen, ACommandKeyHandsTheModuleToItsProgram) {
     struct Case {

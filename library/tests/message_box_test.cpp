@@ -2,8 +2,8 @@
 // is made of.
 #include <gtest/gtest.h>
 
-#include "main_menu_fixture.h"
-#include "snapshots.h"
+#include "xrtesting/snapshots.h"
+#include "xrtesting/started_state.h"
 
 namespace {
 

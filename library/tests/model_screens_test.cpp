@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless_session.h"
 #include "platform/graphics.h"
 #include "platform/runtime_error.h"
-#include "snapshots.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless_session.h"
 #include "platform/printer.h"
 #include "print_job.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "library_interface.h"
-#include "main_menu_fixture.h"
 #include "xrframe/program_frame.h"
+#include "xrtesting/started_state.h"
 
 namespace {
 

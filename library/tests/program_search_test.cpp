@@ -7,10 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main_menu_fixture.h"
 #include "platform/program_switch.h"
 #include "platform/system.h"
 #include "program_search.h"
+#include "xrtesting/started_state.h"
 
 namespace {
 

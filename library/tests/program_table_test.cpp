@@ -4,8 +4,8 @@
 // that program's file and, finding none, ask for its diskette.
 #include <gtest/gtest.h>
 
-#include "main_menu_fixture.h"
-#include "program_run.h"
+#include "xrtesting/program_run.h"
+#include "xrtesting/started_state.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,7 @@ const OwnModule ownModules[] = {
 TEST(ProgramTable, EveryProgramOpensItsOwnModulesWithoutLookingForAnotherProgram) {
     for (const OwnModule& m : ownModules) {
         SCOPED_TRACE(std::string(m.program) + " " + m.title);
-        if (!fs::exists(binFolder / m.program)) GTEST_SKIP() << "the program files are not built";
+        if (!fs::exists(binFolder / m.program)) FAIL() << "the program files are not built";
         TempFolder folder(std::string("table-") + m.program + m.letter);
         fs::create_directories(folder.path() / "bin");
         const fs::path program = folder.path() / "bin/renamed";

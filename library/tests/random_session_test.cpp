@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "program_run.h"
+#include "xrtesting/program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ std::string randomKeys(unsigned seed, int count) {
 TEST(RandomSession, NoKeySequenceEndsAProgramByAFault) {
     const fs::path program = fs::path(XR_BIN_DIR) / "xrvud2";
     if (!fs::exists(program) || !fs::exists(fs::path(XR_BIN_DIR) / "xrrunlib.so"))
-        GTEST_SKIP() << "the program files are not built";
+        FAIL() << "the program files are not built";
     for (unsigned seed = 1; seed <= 40; ++seed) {
         TempFolder folder("random-" + std::to_string(seed));
         // Start-up (edition X, colour style 1), Forecasting, then the random keys.
@@ -64,7 +64,7 @@ TEST(RandomSession, RandomKeysFromTheMainMenuOfEveryProgram) {
     unsigned seed = 100;
     for (const char* name : programs) {
         const fs::path program = fs::path(XR_BIN_DIR) / name;
-        if (!fs::exists(program)) GTEST_SKIP() << name << " is not built";
+        if (!fs::exists(program)) FAIL() << name << " is not built";
         for (int run = 0; run < 4; ++run, ++seed) {
             TempFolder folder("random-menu-" + std::to_string(seed));
             const auto result =

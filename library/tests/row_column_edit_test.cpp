@@ -2,7 +2,7 @@
 // limits refused with their boxes, the cursor moved onto the new row or column.
 #include <gtest/gtest.h>
 
-#include "headless_session.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

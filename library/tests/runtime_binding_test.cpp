@@ -2,7 +2,7 @@
 // and refuses a module of another layout.
 #include <gtest/gtest.h>
 
-#include "program_run.h"
+#include "xrtesting/program_run.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // not show.
 #include <gtest/gtest.h>
 
-#include "headless_session.h"
 #include "start_up_test_support.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

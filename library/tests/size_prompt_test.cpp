@@ -1,8 +1,8 @@
 // AskIntegerInRange: the size line, the limits, Esc and the display mode.
 #include <gtest/gtest.h>
 
-#include "headless_session.h"
-#include "snapshots.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 

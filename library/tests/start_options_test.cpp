@@ -2,10 +2,10 @@
 // screen type page at the first start, and the tables refilled at every start.
 #include <gtest/gtest.h>
 
-#include "headless_session.h"
 #include "start_data.h"
 #include "start_options.h"
 #include "start_up_test_support.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

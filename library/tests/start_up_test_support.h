@@ -8,8 +8,8 @@
 
 #include "platform/screen.h"
 #include "platform/system.h"
-#include "scoped_setting.h"
-#include "snapshots.h"
+#include "xrtesting/scoped_setting.h"
+#include "xrtesting/snapshots.h"
 
 namespace xr::testing {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "headless_session.h"
 #include "state_handover.h"
 #include "state_image.h"
 #include "xrrunlib/session_state.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

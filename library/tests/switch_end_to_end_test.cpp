@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main_menu_fixture.h"
+#include "xrtesting/started_state.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ ProgramRun runHeadless(const std::string& program, const std::string& options,
 
 TEST(SwitchEndToEnd, AModuleOfAnotherProgramStartsThatProgramWithTheSameScript) {
     if (!fs::exists(binFolder() / "xrvud2") || !fs::exists(binFolder() / "xrvudlp"))
-        GTEST_SKIP() << "the program files are not built";
+        FAIL() << "the program files are not built";
     // Title page, edition Z, Linear Programming (in xrvudlp), quit question answered N,
     // then Forecasting (back in xrvud2); the keys run out on its setup screen.
     const ProgramRun run = runHeadless("xrvud2", "1", "{Snap}Z{Snap}l{Snap}q{Snap}N{Snap}f");
@@ -89,7 +89,7 @@ TEST(SwitchEndToEnd, AModuleOfAnotherProgramStartsThatProgramWithTheSameScript) 
 
 TEST(SwitchEndToEnd, QuittingInTheSecondProgramEndsTheRunWithStatusZero) {
     if (!fs::exists(binFolder() / "xrvud2") || !fs::exists(binFolder() / "xrvud4"))
-        GTEST_SKIP() << "the program files are not built";
+        FAIL() << "the program files are not built";
     const ProgramRun run = runHeadless("xrvud2", "1", "Zt{Snap}qY");
     EXPECT_EQ(run.status, 0);
     const auto shots = screens(run.snapshots);

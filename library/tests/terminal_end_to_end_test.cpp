@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "../../platform/tests/shell_commands.h"
-#include "program_run.h"
 #include "start_up_test_support.h"
+#include "xrtesting/program_run.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ class TerminalEndToEnd : public ::testing::Test {
     void SetUp() override {
         if (!commandWorks("command -v tmux")) GTEST_SKIP() << "tmux is not installed";
         for (const char* file : {"xrvud8", "xrvud2", "xrrunlib.so"})
-            if (!fs::exists(binFolder() / file)) GTEST_SKIP() << "the program files are not built";
+            if (!fs::exists(binFolder() / file)) FAIL() << "the program files are not built";
         term = terminalType();
         if (term.empty()) GTEST_SKIP() << "no terminfo entry for tmux-256color or screen";
     }

@@ -4,8 +4,8 @@
 
 #include <regex>
 
-#include "headless_session.h"
 #include "start_up_test_support.h"
+#include "xrtesting/headless_session.h"
 
 namespace {
 

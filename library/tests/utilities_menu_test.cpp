@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "main_menu_fixture.h"
+#include "xrtesting/started_state.h"
 
 namespace {
 
@@ -137,7 +137,6 @@ TEST(UtilitiesMenu, LinesPerScreenSetsTheModeAndGoesBackToTheTopRow) {
 }
 
 TEST(UtilitiesMenu, FunctionKeyDisplayTogglesTheBarText) {
-    if (!xr::testing::modelScreensBuilt()) GTEST_SKIP() << "the bar texts are not built yet";
     HeadlessSession session("f{Snap}r");
     startedState(1);
     xr::state().functionKeyDisplay = 0;

@@ -2,10 +2,11 @@
 // Its model (module id 3) joins the module list when it is built; until then the
 // main menu offers it and the frame runs nothing for it.
 #include "xrframe/program_frame.h"
+#include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
-    program.programNumber = 2;
+    program.programNumber = xr::program::LinearProgramming;
     program.emptyTitleAfterModel = true;
     program.lowerDataBox = true;
     return xr::frame::runProgram(argc, argv, program);

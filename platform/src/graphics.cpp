@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <langinfo.h>
 #include <string>
+#include <string_view>
 
 #include "graphics_canvas.h"
 #include "platform/console.h"
@@ -38,7 +40,12 @@ bool characterSetShowsBraille(std::string_view codeset) {
 }
 
 bool graphicsSupported() {
-    if (!consoleStarted() || console().headless()) return true;
+    // XRVUD_NO_GRAPHICS makes the headless console one without graphics, so that the
+    // models' ways around a missing graphics screen can be run.
+    if (!consoleStarted() || console().headless()) {
+        const char* refused = std::getenv("XRVUD_NO_GRAPHICS");
+        return refused == nullptr || *refused == '\0' || std::string_view(refused) == "0";
+    }
     return characterSetShowsBraille(terminalCodeset()) && console().showsGraphics();
 }
 

@@ -2,9 +2,10 @@
 // Its model (module id 17) joins the module list when it is built; until then the
 // main menu offers it and the frame runs nothing for it.
 #include "xrframe/program_frame.h"
+#include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
-    program.programNumber = 9;
+    program.programNumber = xr::program::ProjectScheduling;
     return xr::frame::runProgram(argc, argv, program);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "platform/screen.h"
 
 namespace xr::frame {
 
@@ -48,9 +49,20 @@ void reapplyGridLayout(const GridLayout& g) {
     s.lastGridColumn = g.lastGridColumn;
     s.homeRow = g.homeRow;
     s.homeColumn = g.homeColumn;
-    s.columnStart[0] = g.labelColumn;
-    for (int k = 1; k < ColumnStartSlots; ++k)
-        s.columnStart[k] = static_cast<i16>(g.firstDataColumn + (k - 1) * g.columnWidth);
+    if (g.columnStarts.empty()) {
+        s.columnStart[0] = g.labelColumn;
+        for (int k = 1; k < ColumnStartSlots; ++k)
+            s.columnStart[k] = static_cast<i16>(g.firstDataColumn + (k - 1) * g.columnWidth);
+    } else {
+        const int given =
+            static_cast<int>(std::min<std::size_t>(g.columnStarts.size(), ColumnStartSlots));
+        for (int k = 0; k < given; ++k) s.columnStart[k] = g.columnStarts[k];
+        const int step =
+            given >= 2 ? g.columnStarts[given - 1] - g.columnStarts[given - 2] : g.columnWidth;
+        for (int k = given; k < ColumnStartSlots; ++k)
+            s.columnStart[k] =
+                static_cast<i16>(std::min(s.columnStart[k - 1] + step, plat::ScreenColumns));
+    }
     s.lastRowShown = rowsShown(s.rowsPerScreen, s.lastGridRow);
     s.lastColumnShown = columnsShown(s.columnsPerScreen, s.lastGridColumn);
 }
@@ -60,8 +72,8 @@ void applyGridLayout(const GridLayout& g) {
     ModuleSessionState& s = S();
     s.topRowIndex = 0;
     s.leftColumnIndex = 0;
-    s.currentRow = 1;
-    s.currentColumn = 1;
+    s.currentRow = g.startRow;
+    s.currentColumn = g.startColumn;
 }
 
 WindowRedraw ScrollCopy::follow(int topRowIndex, int leftColumnIndex) {

@@ -5,6 +5,7 @@
 
 namespace xr::print {
 
+inline constexpr i16 WholeScreen = 0;  // rows 1 to boxRowOffset + 22 as one complete job
 inline constexpr i16 OpenJob = -99;    // open; with rows, also print them and stay open
 inline constexpr i16 Rectangle = 100;  // the text holds "row1/column1/row2/column2"
 inline constexpr i16 Progress = 1000;  // progress line and Esc check of a caller's report

@@ -7,6 +7,7 @@
 // cell at a time; the model draws the grid and carries out the commands. The loop
 // below is the part that is the same in every model.
 #include <string>
+#include <vector>
 
 #include "xrframe/runtime_binding.h"
 
@@ -29,6 +30,12 @@ struct GridLayout {
     i16 labelColumn = 2;      // screen column of window column 0
     i16 firstDataColumn = 10; // screen column of window column 1
     i16 columnWidth = 8;      // screen columns from one data column to the next
+    // Irregular columns: the screen column of window columns 0, 1, 2 ... (the rest follow
+    // the last two at their distance). Empty: labelColumn, firstDataColumn, columnWidth.
+    std::vector<i16> columnStarts;
+    // The cell the cursor starts on in a new window (window row and column).
+    float startRow = 1;
+    float startColumn = 1;
 };
 
 // 2 when all rows fit with a blank line between them (no more than `mostSpacedRows`),
@@ -47,7 +54,7 @@ i16 columnsShown(int columnsPerScreen, int lastGridColumn);
 int screenRowOf(int firstDataRow, float rowSpacing, int windowRow);
 
 // Writes the layout into the state block; the window shows the top left of the grid
-// with the cursor on the first data cell.
+// with the cursor on the layout's start cell.
 void applyGridLayout(const GridLayout& layout);
 
 // Writes the layout but keeps the window and the cursor where they are (after an

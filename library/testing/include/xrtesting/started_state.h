@@ -1,14 +1,14 @@
 #pragma once
-// What the main-menu and utilities tests share: the shared block as a program start
-// leaves it, snapshot splitting, and a probe for entries still being written.
+// The shared block as a program start leaves it, and the screens of a session.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "headless_session.h"
 #include "platform/runtime_error.h"
-#include "scoped_setting.h"
 #include "xrrunlib/entries.h"
+#include "xrtesting/headless_session.h"
+#include "xrtesting/scoped_setting.h"
+#include "xrtesting/snapshots.h"
 
 namespace xr::testing {
 
@@ -41,48 +41,14 @@ inline void startedState(int edition) {
 }
 
 // The snapshots as screens, each a list of rows.
-inline std::vector<std::vector<std::string>> screens(const std::string& snapshots) {
-    std::vector<std::vector<std::string>> all(1);
-    std::size_t start = 0;
-    while (start < snapshots.size()) {
-        const std::size_t end = snapshots.find('\n', start);
-        const std::string line = snapshots.substr(start, end - start);
-        if (line == "\f")
-            all.emplace_back();
-        else
-            all.back().push_back(line);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    all.pop_back();
-    return all;
+inline std::vector<Screen> screens(const std::string& snapshots) {
+    return splitSnapshots(snapshots);
 }
 
 inline bool contains(const std::vector<std::string>& rows, const std::string& text) {
     for (const auto& r : rows)
         if (r.find(text) != std::string::npos) return true;
     return false;
-}
-
-// False while `call` still reaches a placeholder (an illegal function call).
-template <typename Call> bool entryBuilt(Call&& call) {
-    HeadlessSession probe("{Esc}{Esc}{Esc}{Esc}");
-    startedState(1);
-    try {
-        call();
-    } catch (const plat::RuntimeError& e) {
-        return e.number() != plat::err::IllegalFunctionCall;
-    } catch (...) {
-    }
-    return true;
-}
-
-inline bool modelScreensBuilt() {
-    return entryBuilt([] {
-        i16 code = 11;
-        std::string a, b;
-        ShowScreen(code, a, b);
-    });
 }
 
 } // namespace xr::testing

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "snapshots.h"
+#include "xrtesting/snapshots.h"
 
 namespace xr::testing {
 
