@@ -21,6 +21,17 @@ namespace {
 enum class View { Output = 0, Indices = 1, Both = 2 };
 
 constexpr int kListEntriesPerColumn = 18;
+
+// Entries a list column holds: 18, or as many as stand between the headings and the total
+// line on a screen too short for them.
+int listEntriesPerColumn() {
+    const int room = (S().screenLines - 5) - (S().dataBoxTopRow + 4) + 1;
+    return std::clamp(room, 1, kListEntriesPerColumn);
+}
+// The total line of the list, below its last row of entries.
+int listTotalRow() {
+    return S().screenLines - 4;
+}
 constexpr int kListColumnOffset = 40;
 
 // What the result screens show: the optimum of the run, or the assignment the bottleneck
@@ -34,6 +45,7 @@ struct Results {
     bool bottleneckDone = false;
     float bottleneck = 0.0f;
     std::string indexPicture;
+    bool contraryNote = false;
 };
 
 Results fromRun(const TransportSession& s, const TransportationRun& run) {
@@ -102,7 +114,8 @@ void drawCell(const TransportSession& s, const Results& r, View v, int i, int j,
 }
 
 void drawTotalLine(const TransportSession& s, const Results& r) {
-    const int row = BalancedRowScreen(LastBalancedGridRow(s, r.b)) + 2;
+    const int row = BalancedFitsScreen(r.b) ? BalancedRowScreen(LastBalancedGridRow(s, r.b)) + 2
+                                            : listTotalRow();
     AnswersColours();
     printAt(row, 2, std::string(78, ' '));
     fr::RowWriter w(row);
@@ -121,8 +134,14 @@ void drawTotalLine(const TransportSession& s, const Results& r) {
 }
 
 void drawNote(const Results& r, View v) {
-    if (v != View::Output || !r.alternate || r.bottleneckDone) return;
     plat::color(S().colorInstructions, S().colorMenuBackground);
+    // The dummy line's note of the run stays with its results.
+    if (r.b.dummy == DummyLine::Column)
+        printAt(S().screenLines - 3, 2, "NOTE:Dummy column has been added");
+    if (r.b.dummy == DummyLine::Row)
+        printAt(S().screenLines - 3, 2, "NOTE:Dummy row has been added");
+    if (r.contraryNote) printAt(S().screenLines - 3, 2, "No STEPS and Student are contrary");
+    if (v != View::Output || !r.alternate || r.bottleneckDone) return;
     printAt(S().screenLines - 3, 41, "NOTE:alternate optimal solutions exist");
 }
 
@@ -173,11 +192,12 @@ ListEnd showList(TransportSession& s, const Results& r, View v) {
                 std::string("From       To        ") + (v == View::Output ? "Units" : "Cost"));
     };
     heading();
+    const int perColumn = listEntriesPerColumn();
     std::size_t k = 0;
     int slot = 0;
     const int firstRow = top + 4;
     while (k < entries.size()) {
-        if (slot == 2 * kListEntriesPerColumn) {
+        if (slot == 2 * perColumn) {
             const std::string key = fr::solutionFooter("F1=Toggle " + s.outputNounLower() + "/" +
                                                        s.indexNoun() + "  F2=More output");
             if (key == plat::KeyEsc) return ListEnd::Escaped;
@@ -186,8 +206,8 @@ ListEnd showList(TransportSession& s, const Results& r, View v) {
             slot = 0;
         }
         const ListEntry& e = entries[k];
-        const int row = firstRow + slot % kListEntriesPerColumn;
-        const int column = 2 + (slot / kListEntriesPerColumn) * kListColumnOffset;
+        const int row = firstRow + slot % perColumn;
+        const int column = 2 + (slot / perColumn) * kListColumnOffset;
         plat::color(S().colorMainText, S().colorMenuBackground);
         printAt(row, column + 2 - 2, padded(BalancedRowName(s, r.b, e.i + 1), 9));
         printAt(row, column + 12 - 2, padded(xr::trimmed(BalancedColumnName(s, r.b, e.j + 1)), 8));
@@ -248,8 +268,10 @@ bool EscWaiting() {
     return plat::pollKey() == plat::KeyEsc;
 }
 
-ResultsEnd ShowResults(TransportSession& s, const TransportationRun& run, StartingMethod method) {
+ResultsEnd ShowResults(TransportSession& s, const TransportationRun& run, StartingMethod method,
+                       bool contraryNote) {
     Results r = fromRun(s, run);
+    r.contraryNote = contraryNote;
     View v = View::Output;
     for (;;) {
         drawBackground(s, r, v);

@@ -11,7 +11,9 @@ enum class ResultsEnd { DataScreen, Cancelled };
 
 // Shows the optimum the run reached until Esc. The run's starting method is the one the
 // bottleneck passes start from.
-ResultsEnd ShowResults(TransportSession& s, const TransportationRun& run, StartingMethod method);
+// `contraryNote`: the run's "No STEPS and Student are contrary" stays on its results.
+ResultsEnd ShowResults(TransportSession& s, const TransportationRun& run, StartingMethod method,
+                       bool contraryNote = false);
 
 // Progress of a computation (the last two rows) and whether Esc was pressed meanwhile.
 void ShowComputingLine(bool stepping);

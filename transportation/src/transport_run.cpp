@@ -134,7 +134,7 @@ void RunTransportProblem(TransportSession& s) {
         }
         run.pivot(entering);
     }
-    ShowResults(s, run, method);
+    ShowResults(s, run, method, flags.contraryNote);
 }
 
 } // namespace transportation::screens
