@@ -212,8 +212,13 @@ TEST_F(TransportationProgram, A99By99ProblemRunsFromItsFileToTheList) {
     ASSERT_GE(shots.size(), 1u);
     EXPECT_TRUE(has(shots[0], "F2=More output")) << Dump(shots[0]);
     EXPECT_TRUE(has(shots[0], "From       To        Units"));
-    // The whole program, start to the first page of the list.
+    // The whole program, start to the first page of the list (the sanitizers' build runs
+    // several times slower and is not timed).
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(seconds, 0.25);
+#else
+    (void)seconds;
+#endif
     // Page on to the total: the optimum of the LP solve of these draws.
     std::string pages;
     for (int k = 0; k < 12; ++k) pages += "{F2}";

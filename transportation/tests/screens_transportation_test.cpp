@@ -294,3 +294,28 @@ TEST(TransportationHelp, EachModuleItsPage) {
 
 } // namespace
 } // namespace transportation::testing
+
+namespace transportation::testing {
+namespace {
+
+TEST(TransportationRunEsc, EscWaitingAtAPassEndsTheRunWithTheProblemKept) {
+    const Screens shots = RunSession(NewProblem(2, 2) + "3{Enter}{F10}{Poll}{Esc}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], " Data Screen ")) << Dump(shots[0]);
+    EXPECT_TRUE(has(shots[0], "║srce 1           3       0       1"));
+}
+
+TEST(TransportationRunEsc, EscDuringTheBottleneckPassesKeepsTheCosts) {
+    const Screens shots =
+        RunSession(NewProblem(3, 3) + "2{Enter}9{Enter}3{Enter}5{Enter}6{Enter}4{Enter}7{Enter}"
+                                      "8{Enter}6{Enter}{F10}{F2}{Poll}{Esc}{Snap}",
+                   {.assignment = true, .edition = 2});
+    ASSERT_GE(shots.size(), 1u);
+    const Screen& s = shots.back();
+    EXPECT_TRUE(has(s, " Data Screen ")) << Dump(s);
+    EXPECT_TRUE(has(s, "║job 1            2       9       3"));
+    EXPECT_TRUE(has(s, "║job 3            7       8       6"));
+}
+
+} // namespace
+} // namespace transportation::testing
