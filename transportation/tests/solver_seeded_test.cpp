@@ -33,6 +33,17 @@ const LpCase kLpCases[] = {
     {{7, 99, 99, 1, 999, 1000000, 9999999, true, kMin}, DummyLine::None, 13656899858.0},
     {{8, 99, 99, 1, 999, 1, 999, false, kMax}, DummyLine::Row, 50319108},
     {{9, 6, 4, 1, 20, 1, 30, true, kMax}, DummyLine::None, 1169},
+    // The bench's problems.
+    {{101, 99, 99, 1, 999, 1, 999, true, kMin}, DummyLine::None, 1335811},
+    {{102, 99, 99, 1, 999, 1, 999, true, kMin}, DummyLine::None, 1115160},
+    {{103, 99, 99, 1, 999, 1, 999, true, kMin}, DummyLine::None, 1190089},
+    {{104, 99, 99, 1, 999, 1, 999, true, kMin}, DummyLine::None, 1310488},
+    {{105, 99, 99, 1, 999, 1, 999, true, kMin}, DummyLine::None, 1075487},
+    {{101, 99, 99, 1, 999, 1, 999, false, kMin}, DummyLine::Column, 1027598},
+    {{102, 99, 99, 1, 999, 1, 999, false, kMin}, DummyLine::Row, 1112507},
+    {{103, 99, 99, 1, 999, 1, 999, false, kMin}, DummyLine::Column, 1054586},
+    {{104, 99, 99, 1, 999, 1, 999, false, kMin}, DummyLine::Row, 1303504},
+    {{105, 99, 99, 1, 999, 1, 999, false, kMin}, DummyLine::Column, 947461},
 };
 
 TEST(SeededProblems, EveryStartReachesTheLpOptimum) {
