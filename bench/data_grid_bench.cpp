@@ -82,7 +82,8 @@ struct FullGrid {
             plat::locate(s.firstDataRow + windowRow, s.columnStart[c]);
             std::string picture = CellPicture;
             i16 fitted = 2;
-            xr::FormatNumber(table(r, c), picture, fitted);
+            double value = table(r, c);
+            xr::FormatNumber(value, picture, fitted);
         }
     }
     void drawWindow() {

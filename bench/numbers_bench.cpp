@@ -54,7 +54,7 @@ void BM_FormatNumber(benchmark::State& state) {
     xr::i16 mode = static_cast<xr::i16>(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
-        float value = Values[i % Values.size()];
+        double value = Values[i % Values.size()];
         plat::locate(5, 1);
         xr::FormatNumber(value, pictures[i % pictures.size()], mode);
         benchmark::DoNotOptimize(value);

@@ -1,6 +1,7 @@
 #include "regression.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
@@ -9,30 +10,26 @@ namespace forecasting {
 
 namespace {
 
-// A spread n*S(cc) - S(c)^2 that is a few roundings of the sums it came from is 0: the
-// values were all equal, and the remainder must not reach the square root or a division.
-double spreadOrZero(double spread, double scale) {
-    return spread <= 64.0 * DBL_EPSILON * std::fabs(scale) ? 0.0 : spread;
-}
-
 float correlationOf(const ForecastProblemTable& table, int n, int seriesColumn) {
-    double sumC = 0.0, sumY = 0.0, sumCY = 0.0, sumCC = 0.0, sumYY = 0.0;
+    double meanC = 0.0, meanY = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const double c = table(i, seriesColumn);
-        const double y = table(i, 1);
-        sumC += c;
-        sumY += y;
-        sumCY += c * y;
-        sumCC += c * c;
-        sumYY += y * y;
+        meanC += table(i, seriesColumn);
+        meanY += table(i, 1);
     }
-    const double count = n;
-    const double rcy = count * sumCY - sumC * sumY;
-    const double spreadC = spreadOrZero(count * sumCC - sumC * sumC, count * sumCC);
-    const double spreadY = spreadOrZero(count * sumYY - sumY * sumY, count * sumYY);
-    const double d = spreadC > 0.0 && spreadY > 0.0 ? std::sqrt(spreadC * spreadY) : 0.0;
-    if (!(d > 0.0)) return 0.0f;
-    return static_cast<float>(std::clamp(rcy / d, -1.0, 1.0));
+    meanC /= n;
+    meanY /= n;
+    // The sums about the means: no cancellation of n*S(cc) - S(c)^2, so r is 0 only when
+    // every value of a column is equal, whatever their size.
+    double scy = 0.0, scc = 0.0, syy = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double c = table(i, seriesColumn) - meanC;
+        const double y = table(i, 1) - meanY;
+        scy += c * y;
+        scc += c * c;
+        syy += y * y;
+    }
+    if (!(scc > 0.0) || !(syy > 0.0)) return 0.0f;
+    return static_cast<float>(std::clamp(scy / std::sqrt(scc * syy), -1.0, 1.0));
 }
 
 } // namespace
@@ -97,30 +94,62 @@ RegressionResult RunRegression(ForecastProblemTable& table, i16 observations, i1
     // rounding it may still invert into nonsense, so this is refused before solving.
     if (variableCount + 1 > n) return fail(regression_failure::TooFewObservations);
 
-    Matrix design(1, n, 0, variableCount);
+    // The columns are centred and scaled before the normal equations are formed: years,
+    // squares of years and large offsets then keep their digits, and only a column that
+    // is constant or a sum of multiples of the others is refused. The coefficients are
+    // given back for the columns as typed.
+    std::array<double, kMaxIndependentVariables + 1> mean{}, scale{};
+    double meanY = 0.0;
+    for (int i = 1; i <= n; ++i) meanY += table(i, 1);
+    meanY /= n;
+    for (int k = 1; k <= variableCount; ++k) {
+        double sum = 0.0;
+        for (int i = 1; i <= n; ++i) sum += table(i, k + 1);
+        mean[static_cast<std::size_t>(k)] = sum / n;
+        double squares = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const double d = table(i, k + 1) - mean[static_cast<std::size_t>(k)];
+            squares += d * d;
+        }
+        scale[static_cast<std::size_t>(k)] = std::sqrt(squares);
+        if (!(scale[static_cast<std::size_t>(k)] > 0.0)) return fail(regression_failure::Inverse);
+    }
+    Matrix design(1, n, 1, variableCount);
     Matrix observed(1, n, 0, 0);
     for (int i = 1; i <= n; ++i) {
-        design(i, 0) = 1.0;
-        for (int k = 1; k <= variableCount; ++k) design(i, k) = table(i, k + 1);
-        observed(i, 0) = table(i, 1);
+        for (int k = 1; k <= variableCount; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            design(i, k) = (table(i, k + 1) - mean[at]) / scale[at];
+        }
+        observed(i, 0) = table(i, 1) - meanY;
     }
-    Matrix coefficients(0, variableCount, 0, 0);
-    const i16 step = SolveNormalEquations(design, observed, coefficients);
+    Matrix scaled(1, variableCount, 0, 0);
+    const i16 step = SolveNormalEquations(design, observed, scaled);
     if (step != regression_failure::None) return fail(step);
 
-    for (int k = 0; k <= variableCount; ++k)
-        result.coefficients[static_cast<std::size_t>(k)] = static_cast<float>(coefficients(k, 0));
+    double intercept = meanY;
+    for (int k = 1; k <= variableCount; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const double b = scaled(k, 0) / scale[at];
+        result.coefficients[at] = static_cast<float>(b);
+        intercept -= b * mean[at];
+    }
+    result.coefficients[0] = static_cast<float>(intercept);
 
     const i16 fitted = static_cast<i16>(variableCount + 2);
     result.columns = ResultColumns::startingAt(fitted);
     // Columns beyond the variables hold only results; what an earlier run with more
     // variables left there must not stay beside this run's figures.
     ClearResultColumns(table, n + 2, fitted);
+    // The fitted values about the means, in double: an intercept far from the data (years
+    // as x) would otherwise cancel against the products in single precision.
     for (int i = 1; i <= n; ++i) {
-        float value = result.coefficients[0];
-        for (int k = 1; k <= variableCount; ++k)
-            value += table(i, k + 1) * result.coefficients[static_cast<std::size_t>(k)];
-        table(i, fitted) = value;
+        double value = meanY;
+        for (int k = 1; k <= variableCount; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            value += (table(i, k + 1) - mean[at]) * (scaled(k, 0) / scale[at]);
+        }
+        table(i, fitted) = static_cast<float>(value);
     }
     result.correlation = correlationOf(table, n, variableCount == 1 ? 2 : fitted);
     result.measures = ComputeErrorMeasures(table, observations, result.columns, 1, editionIndex);

@@ -135,13 +135,12 @@ bool runExponentialSmoothing(ForecastProblemTable& table, int n, float parameter
 
 void runTrendLine(ForecastProblemTable& table, int n, TimeSeriesResult& result) {
     clearColumns(table, n, 3);
-    float sumYY = 0.0f;
+    // The columns of the screen: x^2 and x * y with their totals and averages.
     for (int i = 1; i <= n; ++i) {
         const float x = periodValue(table, i);
         const float y = demand(table, i);
         table(i, 3) = x * x;
         table(i, 4) = x * y;
-        sumYY += y * y;
     }
     const float count = static_cast<float>(n);
     for (int k = 1; k <= 4; ++k) {
@@ -150,31 +149,33 @@ void runTrendLine(ForecastProblemTable& table, int n, TimeSeriesResult& result) 
         table(n + 1, k) = sum;
         table(n + 2, k) = sum / count;
     }
-    const float sumY = table(n + 1, 1);
-    const float sumX = table(n + 1, 2);
-    const float sumXX = table(n + 1, 3);
-    const float sumXY = table(n + 1, 4);
-    const float meanY = table(n + 2, 1);
-    const float meanX = table(n + 2, 2);
-
-    const float numerator = sumXY - count * meanX * meanY;
-    const float denominator = sumXX - count * meanX * meanX;
-    // Equal x values make the denominator vanish; in single precision it may come out as a
-    // small remainder of either sign instead of 0.
-    const float slope = nearZero(denominator, sumXX, n) ? 0.0f : numerator / denominator;
-    const float intercept = meanY - slope * meanX;
-    for (int i = 1; i <= n; ++i) table(i, 5) = periodValue(table, i) * slope + intercept;
-    table(n + 1, 5) = (periodValue(table, n) + 1.0f) * slope + intercept;
-
-    float rxy = count * sumXY - sumX * sumY;
-    float rxx = count * sumXX - sumX * sumX;
-    float ryy = count * sumYY - sumY * sumY;
-    if (nearZero(rxx, count * sumXX, n)) rxx = 0.0f;
-    if (nearZero(ryy, count * sumYY, n)) ryy = 0.0f;
-    // A product of a vanished and a positive spread must not reach the square root negative.
-    const float d = (ryy > 0.0f && rxx > 0.0f) ? std::sqrt(rxx * ryy) : 0.0f;
-    float r = d > 0.0f ? rxy / d : 0.0f;
-    r = std::clamp(r, -1.0f, 1.0f);
+    // The line and r from the sums about the means, in double: x holding calendar years
+    // or y near a million keep their digits (n*S(xx) - S(x)^2 cancels them away). The
+    // slope is 0 only when every x is equal, r only when every x or every y is.
+    double mx = 0.0, my = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        mx += periodValue(table, i);
+        my += demand(table, i);
+    }
+    mx /= n;
+    my /= n;
+    double sxx = 0.0, sxy = 0.0, syy = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double dx = periodValue(table, i) - mx;
+        const double dy = demand(table, i) - my;
+        sxx += dx * dx;
+        sxy += dx * dy;
+        syy += dy * dy;
+    }
+    const double b = sxx > 0.0 ? sxy / sxx : 0.0;
+    const auto slope = static_cast<float>(b);
+    const auto intercept = static_cast<float>(my - b * mx);
+    for (int i = 1; i <= n; ++i)
+        table(i, 5) = static_cast<float>(my + b * (periodValue(table, i) - mx));
+    table(n + 1, 5) = static_cast<float>(my + b * (periodValue(table, n) + 1.0 - mx));
+    const float r = sxx > 0.0 && syy > 0.0
+                        ? static_cast<float>(std::clamp(sxy / std::sqrt(sxx * syy), -1.0, 1.0))
+                        : 0.0f;
 
     result.slope = slope;
     result.intercept = intercept;

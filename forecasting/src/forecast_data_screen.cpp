@@ -93,6 +93,20 @@ void drawWeightsRow(ForecastSession& s) {
 
 } // namespace
 
+xr::frame::SizeQuestion sizeQuestion(const ForecastSession& s, const std::string& periodNoun) {
+    fr::SizeQuestion size;
+    size.noun1 = periodNoun;
+    size.min1 = 2;
+    size.max1 = S().maxRows;
+    size.value1 = S().rowCount;
+    if (s.regression()) {
+        size.noun2 = "independ. variable";
+        size.max2 = 6;
+        size.value2 = s.variables;
+    }
+    return size;
+}
+
 int windowRowToScreen(int windowRow) {
     return fr::screenRowOf(S().firstDataRow, S().rowSpacing, windowRow);
 }
@@ -233,19 +247,8 @@ void drawDataRows(ForecastSession& s) {
 
 void drawDataScreen(ForecastSession& s) {
     setDataLayout(s, true);
-    xr::ModuleSessionState& st = S();
     fr::showDataFrame();
-    fr::SizeQuestion size;
-    size.noun1 = "past data period";
-    size.min1 = 2;
-    size.max1 = st.maxRows;
-    size.value1 = st.rowCount;
-    if (s.regression()) {
-        size.noun2 = "independ. variable";
-        size.max2 = 6;
-        size.value2 = s.variables;
-    }
-    fr::showSizeLine(size);
+    fr::showSizeLine(sizeQuestion(s, "past data period"));
     drawHeaderRows(s);
     drawColumnHeadings(s);
     drawDataRows(s);
@@ -325,7 +328,9 @@ float editTimeSeriesHeader(ForecastSession& s, int row, int column) {
         xr::TextArray names = methodNames();
         i16 choice = s.method;
         bool boxUsed = false;
-        const float key = fr::editToggleCell(names, choice, 11, textPicture(41), boxUsed);
+        // The space bar changes the method's rows at once.
+        const float key =
+            fr::editToggleCell(names, choice, 11, textPicture(41), boxUsed, true);
         const bool changed = choice != s.method;
         s.method = choice;
         if (changed) methodChanged(s);

@@ -9,6 +9,10 @@ namespace forecasting::screens {
 // the screen), which the size prompt and the grid commands read.
 void setProblemLimits();
 
+// The size question of the problem (periods or observations, and the regression's
+// variables) with the problem's values.
+xr::frame::SizeQuestion sizeQuestion(const ForecastSession& session, const std::string& periodNoun);
+
 // Sets the grid fields of the state block for the problem (geometry, limits, window).
 // `keepCursor` false also puts the window at the top left; the cursor is the caller's.
 void setDataLayout(ForecastSession& session, bool keepCursor);

@@ -71,15 +71,8 @@ bool newProblem(ForecastSession& s) {
         if (!fr::editTitle(true)) return false;
 
         setProblemLimits();
-        fr::SizeQuestion size;
-        size.noun1 = s.regression() ? "observation" : "past data period";
-        size.min1 = 2;
-        size.max1 = st.maxRows;
-        size.value1 = st.rowCount;
-        if (s.regression()) {
-            size.noun2 = "independ. variable";
-            size.max2 = 6;
-        }
+        fr::SizeQuestion size =
+            sizeQuestion(s, s.regression() ? "observation" : "past data period");
         if (!fr::askSize(size)) return false;
         st.rowCount = size.value1;
         s.variables = s.regression() ? size.value2 : 3;

@@ -207,9 +207,9 @@ TEST(ForecastingSolution, SmoothingWithTrendShowsBothForecastsAndKeepsBeta) {
     ASSERT_GE(shots.size(), 1u);
     const auto& s = shots[0];
     // The beta row keeps beta; the labels of the two forecasts stand over columns 3 and 5
-    // (code page 437's beta is the character U+00DF here, two bytes in the snapshot).
+    // (code page 437's beta is the Greek beta U+03B2, two bytes in the snapshot).
     std::string betaRow = rowWith(s, "Unadjusted");
-    const auto beta = betaRow.find("\u00df");
+    const auto beta = betaRow.find("\u03b2");
     ASSERT_NE(beta, std::string::npos) << betaRow;
     betaRow.replace(beta, 2, "b");
     EXPECT_EQ(
@@ -315,6 +315,69 @@ TEST(ForecastingSolution, ExchangePutsTheDeseasonalisedDemandIntoTheDataColumn) 
         else
             EXPECT_EQ(row, boxRowWith({{2, label}, {11, exchanged[i]}})) << label;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A graph whose forecasts overflow (smoothing with a trend, beta 50, sixty periods) shows
+// the error box on the text screen; "continue" comes back to the data screen with the
+// problem as typed.
+TEST(ForecastingErrors, ContinuingAfterAnOverflowKeepsTheProblem) {
+    std::string keys = "nt{Enter}60{Enter}{Space}{Space}{Space}{Down}.9{Enter}50{Enter}{Down}";
+    for (int i = 1; i <= 60; ++i) keys += std::to_string(i * 13 % 50 + 100) + "{Enter}";
+    const Screens shots = runForecasting(keys + "{F10}g{Snap}c{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(contains(shots[0], "A bad error has occurred."));
+    EXPECT_TRUE(contains(shots[1], "Data Screen"));
+    EXPECT_TRUE(contains(shots[1], "beta(\u03b2)    50.000"));
+    EXPECT_EQ(rowWith(shots[1], " year 2").substr(0, 20), "\u2551 year 2    126.00");
+}
+
+} // namespace
+
+namespace {
+
+// The title edit on a scrolled grid leaves the cursor on the home row, a header row that
+// does not scroll: what is typed there goes to the header's own cell, never to the data
+// row the window shows at that height.
+TEST(ForecastingDataScreen, TheTitleEditOnAScrolledGridNeverReachesADataRow) {
+    struct Case {
+        const char* name;
+        const char* keys;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"time series", "nt{Enter}20{Enter}{End}{F8}{Enter}{Snap}99{Enter}{Snap}",
+         "toggle the forecasting method"},
+        {"regression", "nl{Enter}20{Enter}1{Enter}{End}{F8}{Enter}{Snap}99{Enter}{Snap}", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Screens shots = runForecasting(c.keys);
+        ASSERT_GE(shots.size(), 2u);
+        if (*c.prompt) {
+            EXPECT_TRUE(contains(shots[0], c.prompt));
+        }
+        for (const auto& row : shots[1]) EXPECT_EQ(row.find("99.00"), std::string::npos) << row;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each space bar on the method shows the new method's rows at once, the cursor still on
+// the method.
+TEST(ForecastingDataScreen, TheMethodsRowsFollowTheSpaceBarAtOnce) {
+    const Screens shots = runForecasting("nt{Enter}5{Enter}{Space}{Snap}{Space}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(contains(shots[0], "Weights->"));
+    EXPECT_TRUE(contains(shots[0], "toggle the forecasting method"));
+    EXPECT_FALSE(contains(shots[1], "Weights->"));
+    EXPECT_TRUE(contains(shots[1], "alpha(\u03b1)"));
+    EXPECT_TRUE(contains(shots[1], "toggle the forecasting method"));
 }
 
 } // namespace

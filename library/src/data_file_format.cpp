@@ -10,14 +10,6 @@ namespace xr::datafile {
 
 namespace {
 
-bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-bool isProjectCode(std::string_view code) {
-    return isOneOf(code, {"PRO", "CPM"});
-}
-
 // A string item as the delimited write puts it. A double quote inside would end the
 // item early and shift every later one, so it is stored as a single quote.
 std::string quoted(std::string text) {
@@ -37,41 +29,99 @@ const std::string& labelAt(const TextArray& labels, int index) {
 
 } // namespace
 
+namespace {
+
+// Which labels a module's files hold, which table columns, and what a load sizes; one
+// row per module code. The codes come from the modules' titles of every edition.
+enum class RowLabelRule { Never, Always, ProjectVariant };
+enum class Bounds { PlusTen, FixedRowsPlusTen, Balancing, Project, Inventory, FixedRowsPlusFive };
+
+struct ModuleFileRules {
+    std::string_view code;
+    bool columnLabels;
+    RowLabelRule rowLabels;
+    bool oneColumn; // only column 1 of the table (BAL; CPM variant 3 by its own rule)
+    Bounds bounds;
+    bool keepRowLabels;    // a load leaves the caller's row labels as they are
+    bool keepColumnLabels; // and the column labels
+    int cellTextColumns;   // the cell-text block's columns; -1: the problem's
+};
+
+using R = RowLabelRule;
+using B = Bounds;
+constexpr ModuleFileRules moduleRules[] = {
+    {"DEC", true, R::Always, false, B::FixedRowsPlusFive, false, false, -1},
+    {"FOR", true, R::Always, false, B::FixedRowsPlusTen, false, false, -1},
+    {"PLA", true, R::Always, false, B::FixedRowsPlusFive, false, false, -1},
+    {"TRA", true, R::Always, false, B::PlusTen, false, false, -1},
+    {"LAY", true, R::Always, false, B::FixedRowsPlusFive, false, false, -1},
+    {"JOB", true, R::Always, false, B::FixedRowsPlusTen, false, false, -1},
+    {"LIN", true, R::Always, false, B::PlusTen, false, false, -1},
+    {"ASS", true, R::Always, false, B::PlusTen, false, false, -1},
+    {"OPE", true, R::Always, false, B::FixedRowsPlusFive, false, false, -1},
+    {"BAL", false, R::Always, true, B::Balancing, false, false, 7},
+    {"AGG", false, R::Always, false, B::FixedRowsPlusFive, false, true, -1},
+    {"MAT", false, R::Always, false, B::FixedRowsPlusFive, false, false, -1},
+    {"LOT", false, R::Always, false, B::FixedRowsPlusFive, false, true, -1},
+    {"SIZ", false, R::Always, false, B::FixedRowsPlusFive, false, true, -1},
+    {"PRO", false, R::ProjectVariant, false, B::FixedRowsPlusFive, false, false, -1},
+    {"CPM", false, R::ProjectVariant, false, B::Project, false, false, 8},
+    {"INV", false, R::Never, false, B::Inventory, false, false, -1},
+    {"EXP", false, R::Never, false, B::FixedRowsPlusFive, true, false, -1},
+    {"LEA", false, R::Never, false, B::FixedRowsPlusFive, true, false, -1},
+    {"CUR", false, R::Never, false, B::FixedRowsPlusFive, true, false, -1},
+    {"QUE", false, R::Never, false, B::FixedRowsPlusFive, false, true, -1},
+    {"WAI", false, R::Never, false, B::FixedRowsPlusFive, false, true, -1},
+};
+// Any other module: no labels, every column, room for five more.
+constexpr ModuleFileRules otherModule{"",    false, R::Never, false, B::FixedRowsPlusFive,
+                                      false, false, -1};
+
+const ModuleFileRules& rulesOf(std::string_view code) {
+    for (const ModuleFileRules& r : moduleRules)
+        if (r.code == code) return r;
+    return otherModule;
+}
+
+bool isProjectCode(std::string_view code) {
+    return rulesOf(code).rowLabels == R::ProjectVariant;
+}
+
+} // namespace
+
 bool storesColumnLabels(std::string_view code) {
-    return isOneOf(code, {"DEC", "FOR", "PLA", "TRA", "LAY", "JOB", "LIN", "ASS", "OPE"});
+    return rulesOf(code).columnLabels;
 }
 
 bool storesRowLabels(std::string_view code, int modelVariant, float version) {
-    if (storesColumnLabels(code)) return true;
-    if (isOneOf(code, {"BAL", "AGG", "MAT", "LOT", "SIZ"})) return true;
-    if (isProjectCode(code)) return modelVariant >= 3 || version >= 3.25f;
+    switch (rulesOf(code).rowLabels) {
+    case R::Always: return true;
+    case R::ProjectVariant: return modelVariant >= 3 || version >= 3.25f;
+    case R::Never: return false;
+    }
     return false;
 }
 
 int lastStoredColumn(std::string_view code, int columnCount, int modelVariant) {
-    if (code == "BAL") return 1;
+    if (rulesOf(code).oneColumn) return 1;
     if (isProjectCode(code) && modelVariant == 3) return 1;
     return columnCount;
 }
 
 LoadBounds loadBounds(std::string_view code, int R, int C) {
+    const ModuleFileRules& rules = rulesOf(code);
     LoadBounds b;
-    if (isOneOf(code, {"LIN", "TRA", "ASS"})) {
-        b = {R + 10, C + 10, R + 10, C + 10};
-    } else if (isOneOf(code, {"FOR", "JOB"})) {
-        b = {110, C + 10, 110, C + 10};
-    } else if (code == "BAL") {
-        b = {110, C - 2, 110, C - 2};
-    } else if (code == "CPM") {
-        b = {110, 17, 110, 17};
-    } else if (code == "INV") {
-        b = {110, 10, 110, 10};
-    } else {
-        b = {110, C + 5, 110, C + 5};
+    switch (rules.bounds) {
+    case B::PlusTen: b = {R + 10, C + 10, R + 10, C + 10}; break;
+    case B::FixedRowsPlusTen: b = {110, C + 10, 110, C + 10}; break;
+    case B::Balancing: b = {110, C - 2, 110, C - 2}; break;
+    case B::Project: b = {110, 17, 110, 17}; break;
+    case B::Inventory: b = {110, 10, 110, 10}; break;
+    case B::FixedRowsPlusFive: b = {110, C + 5, 110, C + 5}; break;
     }
-    b.keepRowLabels = isOneOf(code, {"EXP", "LEA", "CUR"});
-    b.keepColumnLabels = isOneOf(code, {"QUE", "AGG", "LOT", "SIZ", "WAI"});
-    b.cellTextColumns = code == "BAL" ? 7 : code == "CPM" ? 8 : C;
+    b.keepRowLabels = rules.keepRowLabels;
+    b.keepColumnLabels = rules.keepColumnLabels;
+    b.cellTextColumns = rules.cellTextColumns < 0 ? C : rules.cellTextColumns;
     return b;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "start_data.h"
+#include "xrrunlib/codes.h"
 #include "xrrunlib/entries.h"
 #include "xrrunlib/screen_text.h"
 
@@ -32,7 +33,9 @@ std::string& lastFileName() {
 
 namespace {
 
-constexpr i16 Save = 1, Load = 2, Delete = 3;
+using fileop::Delete;
+using fileop::Load;
+using fileop::Save;
 // The library's message box for a file that is not a readable data file.
 constexpr i16 DamagedFileBox = -120;
 constexpr float CurrentVersion = 3.31f;

@@ -7,6 +7,7 @@
 #include "data_screen_submenu.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "xrrunlib/codes.h"
 #include "xrrunlib/entries.h"
 #include "xrrunlib/screen_text.h"
 
@@ -61,18 +62,18 @@ float moveUp(Grid& g, const std::string& legalKeys) {
         // The window reaches past the last row (after deletions): it moves without a
         // scroll, so the whole grid is drawn again.
         --g.T;
-        return -1;
+        return cell::Redraw;
     }
     if (g.T + g.R > g.GR) { // the cursor stands below the data
         if (g.T > 0) {
             --g.T;
-            return -1;
+            return cell::Redraw;
         }
         --g.R;
         return 0;
     }
     if (g.R > 1) {
-        if (g.R == g.HR) return 8;
+        if (g.R == g.HR) return cell::Title;
         --g.R;
         return 0;
     }
@@ -83,13 +84,13 @@ float moveUp(Grid& g, const std::string& legalKeys) {
         } else if (g.HR < 1) {
             g.R = 0;
         } else if (g.HR == 1 && !isKeyChoiceOrLocked(legalKeys)) {
-            return 8;
+            return cell::Title;
         }
         return 0;
     }
     // A header row above the data.
     if (g.R == g.HR) {
-        if (!legalKeys.empty()) return 8;
+        if (!legalKeys.empty()) return cell::Title;
         beep();
     } else if (g.R == 0) {
         g.R = -1;
@@ -143,7 +144,7 @@ float moveEnd(Grid& g) {
     if (g.T == before + 1) {
         // The model must not take this for a one-line scroll.
         scrollWindow(true);
-        return -1;
+        return cell::Redraw;
     }
     return 0;
 }
@@ -336,7 +337,7 @@ void RunDataScreenCommands(std::string& keyText, i16& mode, float& key, std::str
     case 68: key = static_cast<float>(c - 58); return;
     case 92:
         if (s.moduleCode == "LIN")
-            key = 15;
+            key = cell::ModelCommand;
         else
             beep();
         return;
@@ -358,7 +359,7 @@ void RunDataScreenCommands(std::string& keyText, i16& mode, float& key, std::str
         break;
     case 27:
         if (entry == -99) {
-            key = -1;
+            key = cell::Redraw;
             return;
         }
         key = runDataScreenSubmenu();

@@ -19,22 +19,24 @@ namespace {
 // The single-precision 0.00001 (bits 3727C5AC).
 constexpr float SnapDistance = 0.00001f;
 
-// A value within SnapDistance of a whole number becomes that number.
-float snapToWhole(float value) {
-    const float whole = std::floor(value);
-    float x = value;
-    const float above = std::floor(value + SnapDistance);
+// A value within SnapDistance of a whole number becomes that number, in the value's own
+// precision.
+template <typename Real> Real snapToWhole(Real value) {
+    const Real distance = static_cast<Real>(SnapDistance);
+    const Real whole = std::floor(value);
+    Real x = value;
+    const Real above = std::floor(value + distance);
     if (above > whole) x = above;
-    if (std::floor(value - SnapDistance) < whole) x = whole;
+    if (std::floor(value - distance) < whole) x = whole;
     return x;
 }
 
 // The number's text in plain decimal notation without a leading blank: the exponent
 // form of the number text is written out with its zeros (1.234568E+07 -> 12345680,
 // 5E-03 -> .005).
-std::string plainValueText(float x) {
-    std::string text = plat::numberText(x);
-    const std::size_t e = text.find('E');
+std::string plainValueText(std::string text) {
+    std::size_t e = text.find('E');
+    if (e == std::string::npos) e = text.find('D');
     if (e != std::string::npos) {
         const bool negative = text[0] == '-';
         std::string mantissa;
@@ -84,8 +86,8 @@ char characterAt(std::string_view text, int n) {
 
 // The picture that fits `value` into the width of `picture`. May replace the caller's
 // value by its rounded whole number (when only nines stood behind the point).
-std::string fittedPicture(float& value, float x, const std::string& picture) {
-    const std::string text = plainValueText(x);
+std::string fittedPicture(double& value, const std::string& valueText, const std::string& picture) {
+    const std::string text = plainValueText(valueText);
     const int lp = static_cast<int>(picture.size());
     const int lt = static_cast<int>(text.size());
     int intP = 0, decP = 0, intT = 0, decT = 0;
@@ -146,7 +148,7 @@ std::string fittedPicture(float& value, float x, const std::string& picture) {
         }
         // Only nines stood behind the point: the caller keeps the whole number, so
         // single-precision noise such as 2.9999998 does not linger in its data.
-        if (decP == 0 && nineDropped) value = std::floor(value + 0.5f);
+        if (decP == 0 && nineDropped) value = std::floor(value + 0.5);
     }
 
     while (lp > intP + decP + 1) ++intP;
@@ -189,7 +191,7 @@ std::string fittedPicture(float& value, float x, const std::string& picture) {
 
 // One blank and the number: to the print job while one holds channel 1 open,
 // otherwise to the screen at the cursor.
-void writeNumber(const std::string& picture, float x) {
+void writeNumber(const std::string& picture, double x) {
     std::string number = plat::formatUsing(picture, x);
     number.insert(number.begin(), ' ');
     if (plat::printChannelIsOpen())
@@ -200,7 +202,7 @@ void writeNumber(const std::string& picture, float x) {
 
 } // namespace
 
-void FormatNumber(float& value, std::string& picture, i16& mode) {
+void FormatNumber(double& value, std::string& picture, i16& mode) {
     traps::underCannotFixTrap([&] {
         // Fixed format goes to the print job too while one is open, so reports printed
         // with fixed format keep their numbers.
@@ -209,9 +211,18 @@ void FormatNumber(float& value, std::string& picture, i16& mode) {
             return;
         }
         if (mode != 2 && mode != 3) return;
-        const float x = snapToWhole(value);
-        const std::string fitted = fittedPicture(value, x, picture);
-        writeNumber(fitted, x);
+        // A value a single holds is fitted as a single, by its seven digits; any other
+        // (a total past 2^24, say) by the digits of a double.
+        const auto single = static_cast<float>(value);
+        if (!std::isfinite(value) || static_cast<double>(single) == value) {
+            const float x = snapToWhole(single);
+            const std::string fitted = fittedPicture(value, plat::numberText(x), picture);
+            writeNumber(fitted, x);
+        } else {
+            const double x = snapToWhole(value);
+            const std::string fitted = fittedPicture(value, plat::doubleNumberText(x), picture);
+            writeNumber(fitted, x);
+        }
     });
 }
 

@@ -11,7 +11,7 @@ ModuleSessionState& state() {
 
 const LibraryInterface& libraryInterface() {
     static const EntryTable table = {
-#define XR_ENTRY_ADDRESS(name) &xr::name,
+#define XR_ENTRY_ADDRESS(name, type) &xr::name,
         XR_LIBRARY_ENTRIES(XR_ENTRY_ADDRESS)
 #undef XR_ENTRY_ADDRESS
     };

@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "start_data.h"
 #include "state_handover.h"
+#include "xrrunlib/codes.h"
 #include "xrrunlib/entries.h"
 #include "xrrunlib/screen_text.h"
 
@@ -24,7 +25,7 @@ namespace {
 enum class Step { StartUp, MainMenu, SetupScreen, Quit, Return };
 
 // Commands of a module's setup screen, as the model procedures receive them.
-constexpr int HelpCommand = 1, MainCommand = 4, QuitCommand = 6;
+constexpr int HelpCommand = cell::Help, MainCommand = cell::Main, QuitCommand = cell::Quit;
 constexpr const char* CommandLetters = "HNLMUQ";
 
 // From the setup screen on, an error the library cannot fix goes to the user's choice:

@@ -11,7 +11,9 @@ void EditNumberCell(float& value, i16& place, i16& prompt, std::string& picture,
     std::string noPicture, noText;
 
     ShowCellValue(highlighted, numberFollows, prompt, noPicture, noText, place);
-    FormatNumber(value, picture, fitted);
+    double shown = value;
+    FormatNumber(shown, picture, fitted);
+    value = static_cast<float>(shown);
 
     i16 numberField = cell::TrueFlag;
     i16 mode = 0;
@@ -20,7 +22,9 @@ void EditNumberCell(float& value, i16& place, i16& prompt, std::string& picture,
     if (mode == cell::FalseFlag) value = static_cast<float>(plat::val(s.inputText));
 
     ShowCellValue(normal, numberFollows, prompt, noPicture, noText, place);
-    FormatNumber(value, picture, fitted);
+    shown = value;
+    FormatNumber(shown, picture, fitted);
+    value = static_cast<float>(shown);
 }
 
 } // namespace xr

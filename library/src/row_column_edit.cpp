@@ -7,6 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
+#include "xrrunlib/codes.h"
 #include "xrrunlib/entries.h"
 #include "xrrunlib/screen_text.h"
 
@@ -14,7 +15,10 @@ namespace xr {
 
 namespace {
 
-constexpr i16 InsertRow = 11, DeleteRow = 12, InsertColumn = 13, DeleteColumn = 14;
+using rowcol::DeleteColumn;
+using rowcol::DeleteRow;
+using rowcol::InsertColumn;
+using rowcol::InsertRow;
 
 void limitBox(i16 code, std::string first, std::string second = {}) {
     ShowScreen(code, first, second);
@@ -151,7 +155,10 @@ void InsertDeleteRowColumn(i16& op, i16& refused, RealTable& table, i16& rows, i
                            i16& colsLeft) {
     const ModuleSessionState& s = state();
     refused = 0;
-    const int cur = s.topRowIndex + cint(s.currentRow);
+    // Header rows (row 0 and above) never scroll: a cursor on one stands on the header's
+    // own row whatever the window shows.
+    const int windowRow = cint(s.currentRow);
+    const int cur = windowRow <= 0 ? windowRow : s.topRowIndex + windowRow;
     const int curc = s.leftColumnIndex + cint(s.currentColumn);
     switch (op) {
     case InsertRow:

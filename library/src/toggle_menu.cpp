@@ -16,6 +16,9 @@ namespace {
 // Key values on entry.
 constexpr float OpenMenuAtOnce = 1.0f;
 constexpr float EnterEndsEdit = 2.0f;
+// The edit ends after each space bar with the cursor on the cell, so that the caller can
+// draw at once what the new choice changes (the rows of the forecasting method).
+constexpr float ReturnAfterSpace = 3.0f;
 
 class ToggleEditor {
   public:
@@ -31,6 +34,8 @@ class ToggleEditor {
         ShowCellPrompt(prompt_);
         if (place == 1) cell::placeAtCurrentCell();
         showChoice(choice_, s_.colorInputForeground, s_.colorInputBackground);
+        const bool returnAfterSpace = key_ == ReturnAfterSpace;
+        if (returnAfterSpace) key_ = 0;
 
         for (;;) {
             std::string k;
@@ -53,6 +58,7 @@ class ToggleEditor {
             if (k == " " && n_ >= 1) {
                 choice_ = static_cast<i16>(choice_ + 1 > n_ ? 1 : choice_ + 1);
                 showChoice(choice_, s_.colorInputForeground, s_.colorInputBackground);
+                if (returnAfterSpace) return;
                 continue;
             }
             plat::color(s_.colorInstructions, s_.colorMenuBackground);

@@ -61,10 +61,13 @@ void clearScreen(int foreground, int background) {
 void shellToDos() {
     ModuleSessionState& s = state();
     clearScreen(s.colorInstructions, 0);
+    static constexpr const char* Heading =
+        "Type 'EXIT' when done & be sure that XRRUNLIB.EXE is available";
     plat::locate(5, 5);
-    plat::print("Type 'EXIT' when done & be sure that XRRUNLIB.EXE is available");
-    // A shell that cannot be started gets its error box; the menu stays.
-    traps::underDiskTrap([] { plat::runShell(); });
+    plat::print(Heading);
+    // A shell that cannot be started gets its error box; the menu stays. On a terminal the
+    // shell has a screen of its own, which shows the text too.
+    traps::underDiskTrap([] { plat::runShell(Heading); });
     clearScreen(s.colorMainText, s.colorBackground);
 }
 

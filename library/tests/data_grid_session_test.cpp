@@ -102,7 +102,8 @@ struct SessionGrid : fr::GridModel {
             plat::locate(line, s.columnStart[c]);
             std::string picture = "#######";
             i16 fitted = 2;
-            fr::lib().FormatNumber(table(r, s.leftColumnIndex + c), picture, fitted);
+            double value = table(r, s.leftColumnIndex + c);
+            fr::lib().FormatNumber(value, picture, fitted);
         }
     }
     void insertDelete(i16 op) override {

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "xrframe/data_grid.h"
 #include "xrtesting/headless_session.h"
+#include "xrtesting/snapshots.h"
 
 namespace {
 
@@ -250,15 +251,7 @@ TEST(DataGridLoop, AToggledCellsBoxMenuMakesTheModelDrawTheGridAgain) {
     EXPECT_EQ(grid.table(2, 2), 1.0f);
     EXPECT_EQ(grid.screens, 2);
 
-    std::vector<std::vector<std::string>> shots(1);
-    std::istringstream in(session.snapshots());
-    for (std::string line; std::getline(in, line);) {
-        if (line == "\f")
-            shots.emplace_back();
-        else
-            shots.back().push_back(line);
-    }
-    shots.pop_back();
+    const auto shots = xr::testing::splitSnapshots(session.snapshots());
     ASSERT_EQ(shots.size(), 4u);
     const std::string row1 = " item1         0 Beta me fixed";
     const std::string row2 = " item2         0 Alpha m fixed";

@@ -30,9 +30,40 @@ std::string show(const char* picture, float& value, int mode, int fixedToggle = 
     std::string p = picture;
     i16 m = static_cast<i16>(mode);
     plat::locate(5, 1);
-    xr::FormatNumber(value, p, m);
+    double shown = value;
+    xr::FormatNumber(shown, p, m);
+    value = static_cast<float>(shown);
     EXPECT_EQ(p, picture); // the picture is left as it was
     return HeadlessSession::row(5);
+}
+
+// A double that no single holds is fitted by its own digits; a double that a single
+// holds shows as the single does.
+TEST(FormatNumber, DoublesPastTheSinglesDigitsShowEveryDigit) {
+    HeadlessSession session("");
+    const struct {
+        const char* picture;
+        double value;
+        const char* screen;
+    } cases[] = {
+        {"##########", 16777217.0, "   16777217"},
+        {"##########", 123456789.0, "  123456789"},
+        {"###.##", 123456789.0, " %123456789"},
+        {"#######.##", 1234567.25, " 1234567.25"},
+        {"##########", 16777216.0, "   16777216"}, // a single holds it
+        {"###.##", 0.1, "   0.10"},                // fitted by its fifteen digits: ".1"
+        {"###.##", 3.14159f, " 3.1416"},           // a single: as before
+    };
+    for (const auto& c : cases) {
+        std::string p = c.picture;
+        i16 m = 2;
+        double v = c.value;
+        plat::locate(5, 1);
+        plat::print(std::string(80, ' '));
+        plat::locate(5, 1);
+        xr::FormatNumber(v, p, m);
+        EXPECT_EQ(HeadlessSession::row(5), c.screen) << c.picture << " " << c.value;
+    }
 }
 
 TEST(FormatNumber, FittedColumns) {
@@ -65,8 +96,9 @@ TEST(FormatNumber, FittedColumns) {
         {"###.##", 2.9999f, 2, "   3.00", 2.9999f},
         {"####.#", 1.2999f, 2, "    1.3", 1.2999f},
         // values that do not fit the width
-        {"###.##", 12345678.0f, 2, " %12345680", 12345678.0f},
-        {"####.##", 12345678.0f, 2, " %12345680", 12345678.0f},
+        // Fitted by its seven digits (1.234568E+07), printed as stored.
+        {"###.##", 12345678.0f, 2, " %12345678", 12345678.0f},
+        {"####.##", 12345678.0f, 2, " %12345678", 12345678.0f},
         // dollars, thousands and signs
         {"$$########,", 1234567.0f, 2, "   $1,234,567", 1234567.0f}, // one position wider
         {"$$#.##", 12.5f, 2, "  $12.5", 12.5f},
@@ -108,7 +140,7 @@ TEST(FormatNumber, FixedFormatToggleUsesThePictureInEveryMode) {
 
 TEST(FormatNumber, WritesAtTheCursorWithoutALineEnd) {
     HeadlessSession session("");
-    float a = 1.5f, b = 2.25f;
+    double a = 1.5, b = 2.25;
     std::string p = "###.##";
     i16 m = 2;
     plat::locate(3, 10);
@@ -127,7 +159,7 @@ TEST(FormatNumber, PictureWithoutANumberFieldGoesToTheLibrarysTrap) {
     s.screenLines = 25;
     s.colorInstructions = 14;
     s.colorMenuBackground = 1;
-    float value = 1.0f;
+    double value = 1.0;
     std::string picture = "abc";
     i16 mode = 1;
     xr::FormatNumber(value, picture, mode);

@@ -20,14 +20,8 @@
 #include "xrtesting/redraw_property.h"
 #include "xrtesting/scoped_setting.h"
 
-#include <iostream>
 namespace {
-void DUMPSHOTS(const std::vector<xr::testing::Screen>& shots) {
-    for (auto& sh : shots) {
-        for (auto& r : sh) std::cerr << r << "\n";
-        std::cerr << "-----\n";
-    }
-}
+
 using xr::i16;
 using xr::testing::has;
 using xr::testing::rowWith;
@@ -186,6 +180,14 @@ TEST(ModelKitDispatch, SetupCommandsComeBackToTheSetupScreen) {
         EXPECT_EQ(after.actionCode, xr::action::SetupScreen);
         EXPECT_EQ(p.helpShown, c.help);
     });
+}
+
+TEST(ModelKitDispatch, MainAndQuitOnEntryLeaveAtOnceWithTheirCodes) {
+    for (i16 code : {xr::action::MainMenu, xr::action::Quit}) {
+        TinyProblem p;
+        runTiny(p, "", code);
+        EXPECT_EQ(after.actionCode, code);
+    }
 }
 
 TEST(ModelKitDispatch, MainAndQuitOnTheDataScreenLeaveWithTheirCodes) {

@@ -393,3 +393,36 @@ TEST_F(TerminalEndToEnd, AProgramThatCannotStartGivesTheTerminalBackForTheDisket
 }
 
 } // namespace
+
+namespace {
+
+// The shell of the utilities menu has the terminal's own screen: the text the menu
+// writes for it stands there above the shell's prompt, and the menu comes back whole
+// when the shell ends.
+TEST_F(TerminalEndToEnd, TheShellShowsItsTextOnItsOwnScreenAndTheMenuComesBack) {
+    TmuxSession tmux;
+    ASSERT_TRUE(tmux.start(first, term)) << dump(tmux.screen());
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "To accompany"); }))
+        << dump(tmux.screen());
+    tmux.keys("z");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Screen type/color selection"); }));
+    tmux.keys("1");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Main menu "); }));
+    tmux.keys("f");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Setup Screen "); }))
+        << dump(tmux.screen());
+    tmux.keys("u");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Shell to DOS"); }))
+        << dump(tmux.screen());
+    tmux.keys("s");
+    ASSERT_TRUE(waitFor([&] {
+        return shows(tmux.screen(), "Type 'EXIT' when done & be sure that XRRUNLIB.EXE");
+    })) << dump(tmux.screen());
+    EXPECT_EQ(tmux.display("#{alternate_on}"), "0");
+    tmux.keys("exit Enter");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Shell to DOS"); }))
+        << dump(tmux.screen());
+    EXPECT_EQ(tmux.display("#{alternate_on}"), "1");
+}
+
+} // namespace

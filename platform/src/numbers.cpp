@@ -8,58 +8,61 @@
 
 #include "platform/runtime_error.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace plat {
 
 namespace {
 
 constexpr int SignificantDigits = 7;
+// The digits a double shows: enough for every whole number below 10^15, without the
+// binary noise of the sixteenth and seventeenth digits.
+constexpr int DoubleSignificantDigits = 15;
 
 // A nonzero finite value as seven significant digits: value = 0.d1d2...d7 * 10^(exponent
 // + 1), that is d1 stands at the place 10^exponent. Trailing zeros are not counted.
 struct Digits {
-    char digit[SignificantDigits];
+    char digit[DoubleSignificantDigits];
     int count = 0;
     int exponent = 0;
     bool negative = false;
 };
 
-// True when the exact value lies exactly halfway between two numbers of seven
-// significant digits whose first digit stands at 10^leadingPlace. The value is
-// odd * 2^e; it is such a tie exactly when e == -(p + 1) for p = 6 - leadingPlace >= 0
-// (value * 10^p is then an odd multiple of one half). Above 10^7 no float is a tie.
-bool isSevenDigitTie(float value, int leadingPlace) {
-    const int p = SignificantDigits - 1 - leadingPlace;
-    if (p < 0) return false;
-    int binaryExponent = 0;
-    const float fraction = std::frexp(std::fabs(value), &binaryExponent);
-    auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
-    int exponent = binaryExponent - 24;
-    const int zeros = std::countr_zero(mantissa);
-    mantissa >>= zeros;
-    exponent += zeros;
-    return exponent == -(p + 1);
+// True when the exact value of `magnitude` (positive) lies exactly halfway between two
+// numbers of seven significant digits, at any magnitude: its exact decimal expansion
+// (which sixty digits hold for every single) is seven digits, a 5, then zeros.
+bool isSevenDigitTie(double magnitude) {
+    char buffer[96];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 60);
+    // "d.dddddd" then the eighth significant digit at index 8.
+    const char* end = std::find(buffer, result.ptr, 'e');
+    if (end - buffer < 9 || buffer[8] != '5') return false;
+    return std::all_of(static_cast<const char*>(buffer + 9), end, [](char c) { return c == '0'; });
 }
 
 // Seven significant digits of `value` (finite, nonzero) in scientific notation:
 // "d.dddddde+XX" parsed into Digits.
-Digits parseScientific(const char* text, const char* end, bool negative) {
+Digits parseScientific(const char* text, const char* end, bool negative,
+                       int significant = SignificantDigits) {
     Digits d;
     d.negative = negative;
     const char* p = negative ? text + 1 : text; // past the minus sign
     d.digit[0] = *p++;
     ++p; // the point
-    for (int i = 1; i < SignificantDigits; ++i) d.digit[i] = *p++;
+    for (int i = 1; i < significant; ++i) d.digit[i] = *p++;
     ++p; // 'e'
     int exponent = 0;
     std::from_chars(p[0] == '+' ? p + 1 : p, end, exponent);
     d.exponent = exponent;
-    d.count = SignificantDigits;
+    d.count = significant;
     while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
     return d;
 }
@@ -74,7 +77,7 @@ Digits sevenDigits(float value) {
     // to_chars rounds a tie to even; the old run time rounded it away from zero. A tie
     // that rounded up to a power of ten rounded away already (9999999.5 -> 1E+07).
     const bool powerOfTen = d.count == 1 && d.digit[0] == '1';
-    if (!powerOfTen && isSevenDigitTie(value, d.exponent)) {
+    if (!powerOfTen && isSevenDigitTie(std::fabs(exact))) {
         const double beyond =
             std::nextafter(exact, negative ? -std::numeric_limits<double>::infinity()
                                            : std::numeric_limits<double>::infinity());
@@ -91,9 +94,11 @@ std::string nonFiniteText(float value) {
     return value < 0 ? "-1.#INF" : " 1.#INF";
 }
 
-// The plain or exponent form of the digits, after the sign character.
-void appendDigitsText(std::string& out, const Digits& d) {
-    if (d.exponent >= -2 && d.exponent < SignificantDigits) {
+// The plain or exponent form of the digits, after the sign character: plain while the
+// first digit stands below 10^plainPlaces.
+void appendDigitsText(std::string& out, const Digits& d, int plainPlaces = SignificantDigits,
+                      char exponentLetter = 'E') {
+    if (d.exponent >= -2 && d.exponent < plainPlaces) {
         if (d.exponent >= 0) {
             const int integerDigits = d.exponent + 1;
             for (int i = 0; i < integerDigits; ++i) out += i < d.count ? d.digit[i] : '0';
@@ -113,7 +118,7 @@ void appendDigitsText(std::string& out, const Digits& d) {
         out += '.';
         out.append(d.digit + 1, d.digit + d.count);
     }
-    out += 'E';
+    out += exponentLetter;
     out += d.exponent < 0 ? '-' : '+';
     const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
     out += static_cast<char>('0' + magnitude / 10);
@@ -129,6 +134,19 @@ std::string numberText(float value) {
     std::string out;
     out += d.negative ? '-' : ' ';
     appendDigitsText(out, d);
+    return out;
+}
+
+std::string doubleNumberText(double value) {
+    if (!std::isfinite(value)) return nonFiniteText(static_cast<float>(value));
+    if (value == 0) return " 0";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, DoubleSignificantDigits - 1);
+    const Digits d = parseScientific(buffer, result.ptr, value < 0, DoubleSignificantDigits);
+    std::string out;
+    out += d.negative ? '-' : ' ';
+    appendDigitsText(out, d, DoubleSignificantDigits, 'D');
     return out;
 }
 
@@ -216,29 +234,25 @@ void appendLiteral(std::string& out, std::string_view text) {
     }
 }
 
-// The value's seven digits laid out at fixed places, rounded (halves away from zero)
-// to `decimals` places: integer digits without leading zeros, then exactly `decimals`
-// fraction digits.
-void fixedPointDigits(float value, int decimals, std::string& integerPart,
+// The exact value laid out at fixed places, rounded (halves away from zero) to
+// `decimals` places: integer digits without leading zeros, then exactly `decimals`
+// fraction digits. The stored binary value is rounded, not its seven-digit text, as the
+// old run time's formatted output did (.245 is stored just below the half and prints
+// .24). Forty digits beyond the last decide the rounding for every single and double.
+void fixedPointDigits(double value, int decimals, std::string& integerPart,
                       std::string& fractionPart) {
-    integerPart.clear();
-    fractionPart.clear();
-    if (value == 0) {
-        fractionPart.assign(static_cast<std::size_t>(decimals), '0');
-        return;
-    }
-    const Digits d = sevenDigits(value);
-    const int top = d.exponent > 0 ? d.exponent : 0;
-    // Places top .. -decimals, most significant first.
-    std::string all;
-    all.reserve(static_cast<std::size_t>(top + decimals + 2));
-    all += '0'; // room for a carry
-    for (int place = top; place >= -decimals; --place) {
-        const int i = d.exponent - place;
-        all += (i >= 0 && i < d.count) ? d.digit[i] : '0';
-    }
-    const int next = d.exponent + decimals + 1; // index of the first digit cut off
-    if (next >= 0 && next < d.count && d.digit[next] >= '5') {
+    constexpr int Beyond = 40;
+    std::vector<char> buffer(static_cast<std::size_t>(320 + decimals + Beyond));
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::fixed, decimals + Beyond);
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t point = text.find('.');
+    std::string all = "0"; // room for a carry
+    all.append(text.substr(0, point));
+    all.append(text.substr(point + 1, static_cast<std::size_t>(decimals)));
+    if (text[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
         std::size_t k = all.size();
         while (k-- > 0) {
             if (all[k] == '9') {
@@ -264,7 +278,7 @@ void appendWithThousands(std::string& out, const std::string& digits) {
     }
 }
 
-void appendNumericField(std::string& out, const NumericField& f, float value) {
+void appendNumericField(std::string& out, const NumericField& f, double value) {
     if (!std::isfinite(value)) {
         out += '%';
         out += nonFiniteText(value);
@@ -313,7 +327,7 @@ void appendNumericField(std::string& out, const NumericField& f, float value) {
 
 } // namespace
 
-std::string formatUsing(std::string_view picture, float value) {
+std::string formatUsing(std::string_view picture, double value) {
     NumericField field;
     if (!findNumericField(picture, field)) raise(err::IllegalFunctionCall, "no number field");
     std::string out;

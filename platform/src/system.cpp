@@ -30,10 +30,14 @@ long long freeMemoryBytes() {
     return pages > 0 && size > 0 ? static_cast<long long>(pages) * size : 0;
 }
 
-void runShell() {
+void runShell(std::string_view heading) {
     const char* shell = std::getenv("SHELL");
     if (!shell || !*shell) shell = "/bin/sh";
     console().suspend();
+    if (!heading.empty() && !console().headless()) {
+        const std::string text = "\r\n" + cp437ToUtf8(std::string(heading)) + "\r\n\r\n";
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {

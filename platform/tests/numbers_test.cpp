@@ -49,9 +49,31 @@ TEST(NumberText, SevenSignificantDigitsPlainOrExponentForm) {
         {-2.9999998f, "-3"},
         {12345.125f, " 12345.13"}, // exactly halfway: away from zero
         {-12345.125f, "-12345.13"},
-        {1234566.5f, " 1234567"}, // exactly halfway, not to even
+        {1234566.5f, " 1234567"},       // exactly halfway, not to even
+        {12345665.0f, " 1.234567E+07"}, // halfway above 10^7 too
+        {-12345665.0f, "-1.234567E+07"},
+        {12345675.0f, " 1.234568E+07"},
+        {0.12345675f, " .1234567"}, // not a tie as stored (0.1234567463...)
     };
     for (const auto& c : cases) EXPECT_EQ(plat::numberText(c.value), c.text) << c.value;
+}
+
+// A double's text keeps fifteen digits: every whole number below 10^15 exactly.
+TEST(NumberText, DoublesShowFifteenDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {16777217.0, " 16777217"},         // 2^24 + 1, which no single holds
+        {123456789012.0, " 123456789012"}, // a total in the billions
+        {-98765432.25, "-98765432.25"},
+        {0.1 + 0.2, " .3"}, // no binary noise in the fifteen digits
+        {999999999999999.0, " 999999999999999"},
+        {1e15, " 1D+15"},
+        {1.5e-5, " 1.5D-05"},
+        {0.0, " 0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::doubleNumberText(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, TrimmedFormDropsOnlyTheLeadingBlank) {
@@ -87,12 +109,24 @@ TEST(FormatUsing, NumericPictures) {
         {"####.##", 1234.5f, "1234.50"},
         {"####.####", 12.3456f, "  12.3456"},
         {"########", 1234567.0f, " 1234567"},
-        {"#########.##", 1234567.5f, "  1234568.00"}, // a single shows seven digits
+        // The stored value is rounded, not its seven-digit text: 1234567.5 is exact.
+        {"#########.##", 1234567.5f, "  1234567.50"},
         // rounding halves away from zero on the decimal value
         {"###.##", 0.125f, "  0.13"},
         {"###.##", -0.125f, " -0.13"},
-        {"###.##", 2.675f, "  2.68"}, // the float lies below 2.675; its seven digits do not
-        {"###.##", 0.005f, "  0.01"},
+        {"###.##", 2.675f, "  2.67"}, // stored as 2.67499995...
+        {"###.##", 0.005f, "  0.00"}, // stored as 0.00499999988...
+        // Just above or below the half, as stored.
+        {" ###.##", 0.245f, "   0.25"},
+        {" ###.##", 0.255f, "   0.25"},
+        {" ###.##", 0.265f, "   0.26"},
+        {" ###.##", 0.275f, "   0.28"},
+        {" ###.##", 0.285f, "   0.28"},
+        {"#######", 147395.47f, " 147395"}, // stored as 147395.46875
+        {"####", 2.4999998f, "   2"},
+        {"######.##", 140286.13f, "140286.13"}, // stored as 140286.125: a tie, away from zero
+        {"####", 2.5f, "   3"},
+        {"####", -2.5f, "  -3"},
         {"####", 2.5f, "   3"},
         {"####", -2.5f, "  -3"},
         {"####", 3.5f, "   4"},
@@ -117,7 +151,7 @@ TEST(FormatUsing, NumericPictures) {
         {"$$#.##", 12.5f, "$12.50"},
         {"$$#####,.##", 1234.5f, "  $1,234.50"},
         {"$$########.##", 99.99f, "       $99.99"},
-        {"$$########,.##", 1234567.89f, " $1,234,568.00"}, // seven digits, then zeros
+        {"$$########,.##", 1234567.89f, " $1,234,567.88"}, // stored as 1234567.875
         {"$$######.##", 1500.0f, "   $1500.00"},
         // more of the pictures in use
         {"#.##", 3.31f, "3.31"},

@@ -172,7 +172,7 @@ TEST_F(TerminalBackend, DrawsCodePage437AsUnicodeAndReadsEveryKeyOfTheOldKeyboar
     probe.start("screen", 80, 25);
     ASSERT_TRUE(probe.waitForText("Terminal probe")) << probe.dump();
     EXPECT_EQ(probe.row(1), "┌──────────────────────────────┐       ╔══╗ blink");
-    EXPECT_EQ(probe.row(2), "│ Terminal probe               │       ╚══╝ ▒▓█ αßµ");
+    EXPECT_EQ(probe.row(2), "│ Terminal probe               │       ╚══╝ ▒▓█ αβμ");
     EXPECT_EQ(probe.row(3), "└──────────────────────────────┘");
     EXPECT_EQ(probe.row(4), "max rows 25, rows 25");
     EXPECT_EQ(probe.row(25), std::string(72, ' ') + "last row");
@@ -239,7 +239,7 @@ TEST_F(TerminalBackend, RedrawsOnResizeAndAsksForRoomWhenTooSmall) {
     ASSERT_TRUE(probe.waitForText("Terminal probe"));
 
     probe.resize(100, 30);
-    EXPECT_TRUE(probe.waitForRow(2, "│ Terminal probe               │       ╚══╝ ▒▓█ αßµ"));
+    EXPECT_TRUE(probe.waitForRow(2, "│ Terminal probe               │       ╚══╝ ▒▓█ αβμ"));
     expectKey(probe, "x", 1, "key 120");
     EXPECT_EQ(probe.row(4), "max rows 30, rows 25");
 
@@ -308,7 +308,7 @@ TEST_F(TerminalBackend, AShellGetsTheTerminalAndGivesItBack) {
     ASSERT_TRUE(probe.waitForText("from-the-shell"));
     probe.keys("-l exit");
     probe.keys("Enter");
-    ASSERT_TRUE(probe.waitForRow(2, "│ Terminal probe               │       ╚══╝ ▒▓█ αßµ"))
+    ASSERT_TRUE(probe.waitForRow(2, "│ Terminal probe               │       ╚══╝ ▒▓█ αβμ"))
         << probe.dump();
     EXPECT_EQ(probe.display("#{alternate_on}"), "1");
     expectKey(probe, "F2", 2, "key 0;60"); // after the "s" that started the shell

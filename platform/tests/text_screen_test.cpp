@@ -77,7 +77,11 @@ TEST_F(TextScreen, RowRequestsBeyondTheConsoleAreRefused) {
 
 TEST(CodePage437, CharactersAndBack) {
     EXPECT_EQ(plat::cp437ToUtf8("\xC4\xB3\xDB\x11\x10"), "\u2500\u2502\u2588\u25C4\u25BA");
-    EXPECT_EQ(plat::cp437ToUtf8("\x82\xE1"), "\u00E9\u00DF");
+    EXPECT_EQ(plat::cp437ToUtf8("\x82"), "\u00E9");
+    // The Greek letters of the texts ("alpha(\xE0)", "beta(\xE1)", sigma, mu).
+    EXPECT_EQ(plat::cp437ToUtf8("\xE0\xE1\xE5\xE6"), "\u03B1\u03B2\u03C3\u03BC");
+    // Typed, the sharp s and the micro sign still give 225 and 230.
+    EXPECT_EQ(plat::utf8ToCp437("\u03B2\u00DF\u03BC\u00B5"), "\xE1\xE1\xE6\xE6");
     EXPECT_EQ(plat::utf8ToCp437("\u2554\u00E9x"), "\xC9\x82x");
     EXPECT_EQ(plat::utf8ToCp437("\u4E2D"), "?");
 }

@@ -1,11 +1,11 @@
 // xrvudq: Waiting lines.
-// Its model (module id 5) joins the module list when it is built; until then the
-// main menu offers it and the frame runs nothing for it.
+#include "waiting_lines.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::WaitingLines;
+    program.modules.push_back({xr::module::WaitingLines, waiting_lines::RunWaitingLines});
     return xr::frame::runProgram(argc, argv, program);
 }

@@ -91,13 +91,13 @@ void showSizeLine(SizeQuestion question) {
     askOrShow(question, DisplayOnly);
 }
 
-void formatNumber(float value, const std::string& picture, i16 mode) {
-    float v = value;
+void formatNumber(double value, const std::string& picture, i16 mode) {
+    double v = value;
     std::string pic = picture;
     lib().FormatNumber(v, pic, mode);
 }
 
-void numberAt(int row, int column, float value, const std::string& picture) {
+void numberAt(int row, int column, double value, const std::string& picture) {
     plat::locate(row, column);
     formatNumber(value, picture);
 }

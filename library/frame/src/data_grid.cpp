@@ -6,6 +6,7 @@
 
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "xrrunlib/codes.h"
 
 namespace xr::frame {
 
@@ -90,7 +91,11 @@ WindowRedraw ScrollCopy::follow(int topRowIndex, int leftColumnIndex) {
 }
 
 int cursorRow() {
-    return S().topRowIndex + cint(S().currentRow);
+    // Header rows (row 0 and the rows above the grid) never scroll: the cell under a
+    // header row is the header's own, also while the window is scrolled (the title edit
+    // leaves the cursor on the home row without moving the window).
+    const int windowRow = cint(S().currentRow);
+    return windowRow <= 0 ? windowRow : S().topRowIndex + windowRow;
 }
 int cursorColumn() {
     return S().leftColumnIndex + cint(S().currentColumn);
@@ -132,10 +137,11 @@ float showLockedCell(std::string& text) {
 }
 
 float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
-                     bool& boxUsed) {
+                     bool& boxUsed, bool returnAfterSpace) {
+    constexpr float ReturnAfterSpace = 3.0f;
     i16 place = 1;
     std::string pic = picture;
-    float key = 0;
+    float key = returnAfterSpace ? ReturnAfterSpace : 0.0f;
     lib().ShowToggleMenu(choices, place, choice, prompt, pic, key);
     boxUsed = choice < 0;
     if (boxUsed) choice = static_cast<i16>(-choice);
@@ -179,24 +185,24 @@ CommandOutcome runCellLoop(GridModel& model) {
     for (;;) {
         const int code = cint(k);
         k = 0;
-        if (code == 4 || code == 6) {
+        if (code == cell::Main || code == cell::Quit) {
             s.actionCode = static_cast<i16>(code);
             return CommandOutcome::Leave;
         }
-        if (code >= 11 && code <= 14) {
+        if (code >= cell::InsertRow && code <= cell::DeleteColumn) {
             model.insertDelete(static_cast<i16>(code));
             model.setLayout(true);
             model.drawScreen();
             copy = {s.topRowIndex, s.leftColumnIndex};
         }
         model.cellDefaults();
-        if ((code >= 1 && code <= 10) || code == 15) {
+        if ((code >= cell::Help && code <= cell::Run) || code == cell::ModelCommand) {
             const CommandOutcome outcome = model.command(code);
             if (outcome != CommandOutcome::Continue) return outcome;
             copy = {s.topRowIndex, s.leftColumnIndex};
         }
         // -1: the window moved in a way a one-line scroll does not show; draw it whole.
-        followWindow(model, copy, code == -1);
+        followWindow(model, copy, code == cell::Redraw);
         k = model.editCell(cursorRow(), cursorColumn());
     }
 }

@@ -23,13 +23,24 @@ bool showGraph(const GraphSession& graph, std::string* key) {
                                   graph.beepFirst)) {
         return false;
     }
+    // The text screen comes back in the user's mode however the graph ends: a drawing that
+    // fails (a point out of every range) reaches the error box on the text screen, and
+    // "continue" goes on there.
+    struct TextScreenBack {
+        ~TextScreenBack() {
+            try {
+                if (plat::graphicsMode()) plat::leaveGraphics();
+                lib().SetScreenMode(S().screenLinesMode);
+            } catch (...) {
+                // Nothing may leave a destructor; the next screen draws itself in full.
+            }
+        }
+    } back;
     showScreen(screen::GraphHeading);
     if (graph.draw) graph.draw();
     i16 code = screen::GraphFooter;
     std::string footer = graph.footer, pressed;
     lib().ShowScreen(code, footer, pressed);
-    if (plat::graphicsMode()) plat::leaveGraphics();
-    lib().SetScreenMode(st.screenLinesMode);
     if (key) *key = pressed;
     return true;
 }

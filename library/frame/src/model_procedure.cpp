@@ -100,6 +100,11 @@ void runModelProcedure(ModelFlow& procedure, i16& actionCode) {
         procedure.utilities();
         actionCode = action::SetupScreen;
         return;
+    case action::MainMenu:
+    case action::Quit:
+        // The main menu or the quit question was asked for before the model: it leaves
+        // at once with the code as it stands.
+        return;
     default:
         if (!procedure.otherAction(actionCode)) {
             actionCode = action::SetupScreen;

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "xrrunlib/codes.h"
 
 namespace xr::frame {
 
@@ -38,8 +39,11 @@ bool mainTrap(int errorNumber) {
     i16 slot = 0;
     i16 result = 0;
     lib().HandleProgramError(slot, result);
-    if (result > 0 || result == -1) return false;
-    S().actionCode = result == -2 ? 4 : 6;
+    // HandleProgramError's results: above 0 a disk or memory box was shown, -1 continue,
+    // -2 the main menu, 0 quit.
+    constexpr i16 ContinueChosen = -1, MainMenuChosen = -2;
+    if (result > 0 || result == ContinueChosen) return false;
+    S().actionCode = result == MainMenuChosen ? action::MainMenu : action::Quit;
     throw AbandonModel{};
 }
 
@@ -56,7 +60,8 @@ bool underOutOfMemoryTrap(const std::function<void()>& dimension) {
     plat::color(s.colorInstructions, 0);
     lib().PlayAlertSound();
     lib().PlayAlertSound();
-    showBox(-140, "Your machine does not have enough memory to solve such a large problem");
+    showBox(box::OutOfMemory,
+            "Your machine does not have enough memory to solve such a large problem");
     s.errorFlag = 1.0f;
     return false;
 }
@@ -73,7 +78,7 @@ bool underGraphicsTrap(const std::function<void()>& enterGraphics,
         lib().PlayAlertSound();
         S().errorFlag = 1.0f;
     }
-    showBox(-199, noGraphicsText);
+    showBox(box::NoGraphics, noGraphicsText);
     S().errorFlag = 1.0f;
     return false;
 }
@@ -89,7 +94,8 @@ bool underSizeReductionTrap(const std::function<void()>& dimension) {
         }
         s.errorFlag = 1.0f;
         if (s.maxRows <= 1) {
-            showBox(-140, "Your machine does not have enough memory to solve such a large problem");
+            showBox(box::OutOfMemory,
+                    "Your machine does not have enough memory to solve such a large problem");
             return false;
         }
         s.maxRows = static_cast<i16>(s.maxRows / 4 < 1 ? 1 : s.maxRows / 4);

@@ -44,42 +44,30 @@ void RowWriter::text(int column, std::string_view text) {
     printedColumn_ += static_cast<int>(text.size());
 }
 
-void RowWriter::formatted(int column, double value, const std::string& picture, i16 mode,
-                          bool single) {
+void RowWriter::formatted(int column, double value, const std::string& picture, i16 mode) {
     if (onScreen())
         plat::locate(screenRow_, column);
     else
         moveTo(column);
     if (failed_) return;
-    const bool fixed = mode == numfmt::Fixed || S().fixedFormatToggle == 1;
-    if (!onScreen() && fixed) {
-        // The formatter writes fixed numbers to the screen even while a job is open; the
-        // printout must have them.
-        write(" " + plat::formatUsing(picture, static_cast<float>(value)));
-    } else {
-        try {
-            std::string pic = picture;
-            float v = static_cast<float>(value);
-            (void)single;
-            lib().FormatNumber(v, pic, mode);
-        } catch (const plat::RuntimeError& e) {
-            failed_ = true;
-            mainTrap(e.number());
-        }
+    // The formatter writes to the print job while one is open, fixed format included.
+    try {
+        std::string pic = picture;
+        double v = value;
+        lib().FormatNumber(v, pic, mode);
+    } catch (const plat::RuntimeError& e) {
+        failed_ = true;
+        mainTrap(e.number());
     }
     if (!onScreen()) printedColumn_ += 1 + static_cast<int>(picture.size());
 }
 
-void RowWriter::number(int column, float value, const std::string& picture) {
-    formatted(column, value, picture, numfmt::Fitted, true);
-}
-
 void RowWriter::number(int column, double value, const std::string& picture) {
-    formatted(column, value, picture, numfmt::Fitted, false);
+    formatted(column, value, picture, numfmt::Fitted);
 }
 
-void RowWriter::fixedNumber(int column, float value, const std::string& picture) {
-    formatted(column, value, picture, numfmt::Fixed, true);
+void RowWriter::fixedNumber(int column, double value, const std::string& picture) {
+    formatted(column, value, picture, numfmt::Fixed);
 }
 
 bool RowWriter::endLine() {

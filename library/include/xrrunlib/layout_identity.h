@@ -1,11 +1,11 @@
 #pragma once
 // The layout identity of the library's interface: a hash over the entries in their
-// declared order and the state block's fields with their types. A program and a
-// library built from different headers get different identities and refuse each other.
+// declared order with their signatures and the state block's fields with their types. A program and
+// a library built from different headers get different identities and refuse each other.
 #include <cstdint>
 #include <string_view>
 
-#include "xrrunlib/entries.h"
+#include "xrrunlib/entry_table.h"
 
 namespace xr {
 
@@ -26,7 +26,7 @@ constexpr std::uint64_t layoutIdentity() {
     XR_SESSION_STATE_FIELDS(XR_HASH_FIELD, XR_HASH_ARRAY)
 #undef XR_HASH_FIELD
 #undef XR_HASH_ARRAY
-#define XR_HASH_ENTRY(name) h = detail::fnv1a(h, #name "();");
+#define XR_HASH_ENTRY(name, type) h = detail::fnv1a(h, #name " " #type ";");
     XR_LIBRARY_ENTRIES(XR_HASH_ENTRY)
 #undef XR_HASH_ENTRY
     h = detail::fnv1a(h, "entries=31");

@@ -10,13 +10,17 @@ namespace plat {
 // digits, no trailing zeros, no leading zero before the point (.5); plain form for
 // 0.01 <= |x| < 10^7 and exponent form outside it (5E-03, 1.234568E+07, 1.5E+07).
 std::string numberText(float value);
+// STR$ of a double: at most fifteen significant digits; plain form for
+// 0.01 <= |x| < 10^15, exponent form with D outside it (1.23456789012345D+17).
+std::string doubleNumberText(double value);
 // The same without the leading blank, as the delimited write puts numbers in files.
 std::string numberTextTrimmed(float value);
 
 // PRINT USING of one number with a numeric picture ("###.##", "$$####,", "+###.##",
-// "#.####", "####"): rounded to the picture's decimals, right-aligned in the field, a
-// "%" in front when it does not fit.
-std::string formatUsing(std::string_view picture, float value);
+// "#.####", "####"): the stored value rounded to the picture's decimals (halves away
+// from zero), right-aligned in the field, a "%" in front when it does not fit. A single
+// passes exactly; a double shows every digit it holds.
+std::string formatUsing(std::string_view picture, double value);
 // PRINT USING of a text with a text picture ("\  \" is four columns, "!" one, "&" all).
 std::string formatUsingText(std::string_view picture, std::string_view text);
 

@@ -55,9 +55,11 @@ bool askSize(SizeQuestion& question, bool keepScreen = false);
 // Writes the size line with the question's values (no key is read).
 void showSizeLine(SizeQuestion question);
 
-// FormatNumber at the cursor (fitted unless `mode` says otherwise), and at a position.
-void formatNumber(float value, const std::string& picture, i16 mode = numfmt::Fitted);
-void numberAt(int row, int column, float value, const std::string& picture);
+// FormatNumber at the cursor (fitted unless `mode` says otherwise), and at a position. A
+// single shows as it always did; a double that no single holds (a total past 2^24) shows
+// every digit.
+void formatNumber(double value, const std::string& picture, i16 mode = numfmt::Fitted);
+void numberAt(int row, int column, double value, const std::string& picture);
 
 // WaitForKey: the key as its text.
 std::string waitKey();

@@ -95,8 +95,10 @@ float editNumberCell(float& value, i16 prompt, const std::string& picture);
 float editTextCell(std::string& text, i16 prompt, const std::string& picture, bool asTyped = false);
 float showLockedCell(std::string& text);
 // `boxUsed` tells that the box menu covered the grid, which must then be drawn again.
+// `returnAfterSpace`: each space bar ends the edit (exit code 0, the cursor on the cell),
+// for a choice that changes what the screen shows.
 float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
-                     bool& boxUsed);
+                     bool& boxUsed, bool returnAfterSpace = false);
 
 // --- The cell loop --------------------------------------------------------------------
 

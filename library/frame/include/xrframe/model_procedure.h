@@ -86,8 +86,8 @@ class ModelFlow {
     virtual CommandOutcome dataScreen() = 0;
     // Utilities from the setup screen.
     virtual void utilities();
-    // Any other action code: true to go on to a new problem (a model's own rule); false
-    // to go back to the setup screen.
+    // Any other action code but Main and Quit (which leave at once): true to go on to a
+    // new problem (a model's own rule); false to go back to the setup screen.
     virtual bool otherAction(i16 actionCode) { return false; }
 };
 

@@ -29,10 +29,9 @@ class RowWriter {
     // A number through FormatNumber (fitted): one blank, then the picture's width or the
     // fitted picture's. The double form shows every digit of a value that is not a single
     // (totals past 2^24); a single passed as it is shows as it always did.
-    void number(int column, float value, const std::string& picture);
     void number(int column, double value, const std::string& picture);
     // The number with the picture as it stands (FormatNumber's fixed mode).
-    void fixedNumber(int column, float value, const std::string& picture);
+    void fixedNumber(int column, double value, const std::string& picture);
     // Print job: ends the line. False when the job failed (it is then closed).
     bool endLine();
     bool failed() const { return failed_; }
@@ -40,7 +39,7 @@ class RowWriter {
   private:
     void moveTo(int column);
     bool write(std::string_view text);
-    void formatted(int column, double value, const std::string& picture, i16 mode, bool single);
+    void formatted(int column, double value, const std::string& picture, i16 mode);
     int screenRow_ = 0;
     int printedColumn_ = 1; // the screen column the next printed character stands for
     bool failed_ = false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "xrrunlib/entries.h"
+#include "xrrunlib/entry_table.h"
 
 namespace xr::frame {
 
