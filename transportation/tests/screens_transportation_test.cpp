@@ -319,3 +319,23 @@ TEST(TransportationRunEsc, EscDuringTheBottleneckPassesKeepsTheCosts) {
 
 } // namespace
 } // namespace transportation::testing
+
+namespace transportation::testing {
+namespace {
+
+TEST(TransportationResults, TotalsPast2To24AreExact) {
+    // Costs (1, 2 / 2, 1), supplies and demands 9999999 and 9999998: the diagonal ships
+    // both, 9999999 + 9999998 = 19999997, which single precision cannot hold (it keeps
+    // every second whole number there).
+    const Screens shots =
+        RunSession(NewProblem(2, 2) + "1{Enter}2{Enter}9999999{Enter}2{Enter}1{Enter}9999998{Enter}"
+                                      "9999999{Enter}9999998{Enter}{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    const Screen& s = shots[0];
+    EXPECT_FALSE(has(s, "Dummy")) << Dump(s);
+    EXPECT_TRUE(has(s, "The minimum total cost =  $19,999,997")) << Dump(s);
+    EXPECT_TRUE(has(s, "║srce 1     9999999 "));
+}
+
+} // namespace
+} // namespace transportation::testing
