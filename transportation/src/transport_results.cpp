@@ -8,7 +8,6 @@
 #include "transport_data_screen.h"
 #include "transport_grid_cells.h"
 #include "xrframe/row_writer.h"
-#include "xrframe/solution_view.h"
 
 namespace transportation::screens {
 
@@ -145,14 +144,13 @@ void drawNote(const Results& r, View v) {
     printAt(S().screenLines - 3, 41, "NOTE:alternate optimal solutions exist");
 }
 
-void drawBackground(TransportSession& s, const Results& r, View v) {
+void drawBackground(TransportSession& s, View v) {
     DrawDataScreen(s);
     fr::showSolutionFrame();
     plat::color(0, S().colorDataLabel);
     printAt(1, 65, "   Solution    ");
     plat::color(S().colorMainText, S().colorMenuBackground);
     printAt(WindowRowToScreen(0), ColumnStartOf(0), padded(viewName(s, v), 10));
-    (void)r;
 }
 
 // Entry k of the list selected by the view, over the cells row by row.
@@ -274,7 +272,7 @@ ResultsEnd ShowResults(TransportSession& s, const TransportationRun& run, Starti
     r.contraryNote = contraryNote;
     View v = View::Output;
     for (;;) {
-        drawBackground(s, r, v);
+        drawBackground(s, v);
         const bool fits = BalancedFitsScreen(r.b);
         if (fits) {
             SetDataLayout(s, false);

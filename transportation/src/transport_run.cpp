@@ -109,25 +109,23 @@ void RunTransportProblem(TransportSession& s) {
                            "optimum: the problem is left as it was");
             return;
         }
-        if (!flags.stepping) {
-            ShowComputingLine(false);
+        ShowComputingLine(flags.stepping);
+        if (!flags.stepping)
             ShowProgress(start, balanced.rows + balanced.columns - 2, run.iteration() + 1);
-            if (EscWaiting()) return;
-        }
+        if (EscWaiting()) return;
         run.beginIteration();
         if (flags.printing && !PrintIteration(s, run)) return;
         Cell entering{};
         if (flags.stepping) {
             DrawTableau(s, run);
             const TableauChoice choice =
-                flags.student ? StudentChoice(s, run, entering) : ComputerWait();
+                flags.student ? StudentChoice(run, entering) : ComputerWait();
             if (choice == TableauChoice::Stop) return;
             if (choice == TableauChoice::ShowResults) break;
             if (!flags.student) {
                 if (run.optimal()) break;
                 entering = *run.computerChoice();
             }
-            ShowComputingLine(true);
         } else {
             if (run.optimal()) break;
             entering = *run.computerChoice();

@@ -89,7 +89,7 @@ TableauChoice ComputerWait() {
     }
 }
 
-TableauChoice StudentChoice(TransportSession& s, const TransportationRun& run, Cell& entering) {
+TableauChoice StudentChoice(const TransportationRun& run, Cell& entering) {
     const BalancedProblem& b = run.problem();
     int i = 1;
     int j = 1;
@@ -138,7 +138,6 @@ TableauChoice StudentChoice(TransportSession& s, const TransportationRun& run, C
         } else {
             fr::beep();
         }
-        (void)s;
     }
 }
 

@@ -18,7 +18,7 @@ void DrawTableau(TransportSession& s, const TransportationRun& run);
 // The computer's wait: any key iterates, F9 prints the screen, Esc stops.
 TableauChoice ComputerWait();
 // The student's cursor on the tableau; an empty cell chosen with Enter is `entering`.
-TableauChoice StudentChoice(TransportSession& s, const TransportationRun& run, Cell& entering);
+TableauChoice StudentChoice(const TransportationRun& run, Cell& entering);
 
 // The iteration to the printer: the allocations, the total and the indices. False when
 // the job failed or was halted.
