@@ -154,7 +154,7 @@ void DrawDataRow(TransportSession& s, int windowRow) {
     mainColours();
     printAt(screenRow, 2, std::string(78, ' '));
     if (i < 1 || i > s.lastGridRow()) return;
-    printAt(screenRow, ColumnStartOf(0), padded(s.rowLabels[i], 8));
+    printAt(screenRow, ColumnStartOf(0), rightAligned(s.rowLabels[i], 8));
     const std::string costPicture = s.costPicture();
     for (int k = 1; k <= S().lastColumnShown; ++k) {
         const int j = S().leftColumnIndex + k;

@@ -35,7 +35,11 @@ void DrawBalancedNames(const TransportSession& s, const BalancedProblem& b) {
     for (int j = 1; j <= b.columns && j <= kColumnsPerScreen; ++j)
         printAt(labelRow, ColumnStartOf(j), rightAligned(BalancedColumnName(s, b, j), 8));
     for (int i = 1; i <= b.rows && i <= RowsPerScreen(); ++i)
-        printAt(BalancedRowScreen(i), ColumnStartOf(0), padded(BalancedRowName(s, b, i), 8));
+        // Names stand at the right of their cell, as the name editor shows them; the dummy
+        // row's label is "Dummy   " as it is.
+        printAt(BalancedRowScreen(i), ColumnStartOf(0),
+                b.isDummyRow(i - 1) ? BalancedRowName(s, b, i)
+                                    : rightAligned(BalancedRowName(s, b, i), 8));
 }
 
 void DrawBalancedCells(const BalancedProblem& b,

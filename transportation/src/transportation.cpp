@@ -4,6 +4,7 @@
 
 #include "problem_checks.h"
 #include "transport_data_screen.h"
+#include "transport_procedure.h"
 #include "transport_run.h"
 #include "transport_session.h"
 #include "xrframe/data_grid.h"
@@ -56,7 +57,9 @@ void placeCursorAtStart() {
     S().leftColumnIndex = 0;
 }
 
-bool newProblem(TransportSession& s) {
+} // namespace
+
+bool screens::NewTransportProblem(TransportSession& s) {
     xr::ModuleSessionState& st = S();
     for (;;) {
         fr::showDataFrame(true);
@@ -85,6 +88,8 @@ bool newProblem(TransportSession& s) {
         return true;
     }
 }
+
+namespace {
 
 fr::ProblemData problemData(TransportSession& s) {
     fr::ProblemData p;
@@ -152,60 +157,56 @@ void showHelp(const TransportSession& s) {
         ShowTransportationHelp();
 }
 
-class TransportGrid : public fr::ModelGrid {
-  public:
-    explicit TransportGrid(TransportSession& session) : s_(session) {}
+} // namespace
 
-    void setLayout(bool keepCursor) override { SetDataLayout(s_, keepCursor); }
-    void drawScreen() override { DrawDataScreen(s_); }
-    void drawColumnLabels() override { DrawColumnLabels(s_); }
-    void drawRow(int windowRow) override { DrawDataRow(s_, windowRow); }
-    void cellDefaults() override { ApplyCellDefaults(s_); }
-    float editCell(int row, int column) override { return EditTransportCell(s_, row, column); }
-
-    void insertDelete(i16 op) override {
-        i16 refused = 0;
-        i16 rows = static_cast<i16>(s_.m + 1);
-        i16 columns = static_cast<i16>(s_.n + 1);
-        lib().InsertDeleteRowColumn(op, refused, s_.table, rows, columns, s_.rowLabels,
-                                    s_.columnLabels, s_.rowsLeft, s_.columnsLeft);
-        if (refused != 0) return;
-        s_.m = rows - 1;
-        s_.n = columns - 1;
-        // A new row or column ships or takes 1, so an assignment needs no entry.
-        if (op == xr::rowcol::InsertRow) {
-            const int row = fr::cursorRow();
-            if (row >= 1 && row <= s_.m) s_.table(row, s_.n + 1) = 1.0f;
-        }
-        if (op == xr::rowcol::InsertColumn) {
-            const int column = fr::cursorColumn();
-            if (column >= 1 && column <= s_.n) s_.table(s_.m + 1, column) = 1.0f;
-        }
-        SetDataLayout(s_, true);
+void screens::TransportGrid::insertDelete(i16 op) {
+    i16 refused = 0;
+    i16 rows = static_cast<i16>(s_.m + 1);
+    i16 columns = static_cast<i16>(s_.n + 1);
+    lib().InsertDeleteRowColumn(op, refused, s_.table, rows, columns, s_.rowLabels, s_.columnLabels,
+                                s_.rowsLeft, s_.columnsLeft);
+    if (refused != 0) return;
+    s_.m = rows - 1;
+    s_.n = columns - 1;
+    // A new row or column ships or takes 1, so an assignment needs no entry.
+    if (op == xr::rowcol::InsertRow) {
+        const int row = fr::cursorRow();
+        if (row >= 1 && row <= s_.m) s_.table(row, s_.n + 1) = 1.0f;
     }
-
-  protected:
-    void help() override { showHelp(s_); }
-    void load() override { loadProblem(s_); }
-    void save() override { saveProblem(s_); }
-    void print() override {
-        if (s_.m < RowsPerScreen() && s_.n <= kColumnsPerScreen)
-            fr::printWholeScreen();
-        else
-            PrintProblemTable(s_);
+    if (op == xr::rowcol::InsertColumn) {
+        const int column = fr::cursorColumn();
+        if (column >= 1 && column <= s_.n) s_.table(s_.m + 1, column) = 1.0f;
     }
-    void run() override { RunTransportProblem(s_); }
+    SetDataLayout(s_, true);
+}
 
-  private:
-    TransportSession& s_;
-};
+void screens::TransportGrid::help() {
+    showHelp(s_);
+}
+void screens::TransportGrid::load() {
+    loadProblem(s_);
+}
+void screens::TransportGrid::save() {
+    saveProblem(s_);
+}
+void screens::TransportGrid::print() {
+    if (s_.m < RowsPerScreen() && s_.n <= kColumnsPerScreen)
+        fr::printWholeScreen();
+    else
+        PrintProblemTable(s_);
+}
+void screens::TransportGrid::run() {
+    RunTransportProblem(s_);
+}
+
+namespace {
 
 class TransportFlow : public fr::ModelFlow {
   public:
     explicit TransportFlow(TransportSession& session) : s_(session) {}
 
     void help() override { showHelp(s_); }
-    bool newProblem() override { return transportation::newProblem(s_); }
+    bool newProblem() override { return NewTransportProblem(s_); }
     bool loadFromSetup() override {
         s_.m = 2;
         s_.n = 2;

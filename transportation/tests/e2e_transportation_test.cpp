@@ -72,7 +72,7 @@ TEST_F(TransportationProgram, ThreePlantsTypedInAndRunCost3900) {
     const Screens shots = screens(r);
     ASSERT_GE(shots.size(), 1u);
     EXPECT_TRUE(has(shots[0], "The minimum total cost =       $3,900")) << Dump(shots[0]);
-    EXPECT_TRUE(has(shots[0], "║srce 2                 200     100     300"));
+    EXPECT_TRUE(has(shots[0], "║  srce 2               200     100     300"));
 }
 
 TEST_F(TransportationProgram, SavedOptionsAndSenseLoadBack) {
@@ -105,7 +105,7 @@ TEST_F(TransportationProgram, FilesOfOneRowOrNegativeSupplyAreRefused) {
     EXPECT_TRUE(has(shots[0], "fewer than 2 or more than 99")) << Dump(shots[0]);
     EXPECT_TRUE(has(shots[1], "negative supply or demand")) << Dump(shots[1]);
     // The problem on the screen stays.
-    EXPECT_TRUE(has(shots[2], "║Demand         300     200     200")) << Dump(shots[2]);
+    EXPECT_TRUE(has(shots[2], "║  Demand       300     200     200")) << Dump(shots[2]);
 }
 
 TEST_F(TransportationProgram, OptionsOutOfRangeInAFileBecomeOne) {

@@ -59,9 +59,9 @@ TEST(TransportationDataScreen, NewProblemShowsOptionsNamesAndUnitAmounts) {
     EXPECT_EQ(rowWith(s, "dest 1"),
               "║minimize    dest 1  dest 2  dest 3  Supply" + std::string(36, ' ') + "║");
     EXPECT_EQ(rowWith(s, "srce 3"),
-              "║srce 3           0       0       0       1" + std::string(36, ' ') + "║");
+              "║  srce 3         0       0       0       1" + std::string(36, ' ') + "║");
     EXPECT_EQ(rowWith(s, "Demand"),
-              "║Demand           1       1       1" + std::string(44, ' ') + "║");
+              "║  Demand         1       1       1" + std::string(44, ' ') + "║");
     EXPECT_TRUE(has(s, "Number of sources (2-99) 3")) << Dump(s);
     EXPECT_TRUE(has(s, "Enter the cost/profit for this source/destination combination"));
 }
@@ -75,7 +75,7 @@ TEST(TransportationDataScreen, AssignmentGridHasNoSupplyColumnOrDemandRow) {
     EXPECT_FALSE(has(s, "Options->"));
     EXPECT_EQ(rowWith(s, "mach 1"),
               "║minimize    mach 1  mach 2  mach 3  mach 4" + std::string(36, ' ') + "║");
-    EXPECT_TRUE(has(s, "║job 3            0       0       0       0 "));
+    EXPECT_TRUE(has(s, "║   job 3         0       0       0       0 "));
     EXPECT_TRUE(has(s, "Enter the cost/profit for this job/machine combination"));
 }
 
@@ -106,7 +106,7 @@ TEST(TransportationDataScreen, InsertedRowAndColumnShipAndTakeOne) {
     const Screen& columns = shots[1];
     EXPECT_TRUE(has(columns, "Number of destinations (2-99)  3")) << Dump(columns);
     EXPECT_EQ(rowWith(columns, "Demand"),
-              "║Demand           1       1       1" + std::string(44, ' ') + "║");
+              "║  Demand         1       1       1" + std::string(44, ' ') + "║");
 }
 
 TEST(TransportationResults, ThreePlantsInEachView) {
@@ -117,11 +117,11 @@ TEST(TransportationResults, ThreePlantsInEachView) {
     EXPECT_EQ(rowWith(shipments, "SHIPMENTS"),
               "║SHIPMENTS   dest 1  dest 2  dest 3  Supply" + std::string(36, ' ') + "║");
     EXPECT_EQ(rowWith(shipments, "srce 1"),
-              "║srce 1         100                     100" + std::string(36, ' ') + "║");
+              "║  srce 1       100                     100" + std::string(36, ' ') + "║");
     EXPECT_EQ(rowWith(shipments, "srce 2"),
-              "║srce 2                 200     100     300" + std::string(36, ' ') + "║");
+              "║  srce 2               200     100     300" + std::string(36, ' ') + "║");
     EXPECT_EQ(rowWith(shipments, "srce 3"),
-              "║srce 3         200             100     300" + std::string(36, ' ') + "║");
+              "║  srce 3       200             100     300" + std::string(36, ' ') + "║");
     EXPECT_TRUE(has(shipments, "The minimum total cost =       $3,900"));
     EXPECT_FALSE(has(shipments, "NOTE:alternate optimal solutions exist"));
     EXPECT_TRUE(has(shipments, "F1=Toggle shipments/improvement indices"));
@@ -130,13 +130,13 @@ TEST(TransportationResults, ThreePlantsInEachView) {
     const Screen& indices = shots[1];
     EXPECT_TRUE(has(indices, "║IMPROV IND  dest 1"));
     EXPECT_EQ(rowWith(indices, "srce 1"),
-              "║srce 1                  +2      +2     100" + std::string(36, ' ') + "║");
+              "║  srce 1                +2      +2     100" + std::string(36, ' ') + "║");
     EXPECT_EQ(rowWith(indices, "srce 2"),
-              "║srce 2          +1                     300" + std::string(36, ' ') + "║");
+              "║  srce 2        +1                     300" + std::string(36, ' ') + "║");
     const Screen& both = shots[2];
     EXPECT_TRUE(has(both, "║Both        dest 1"));
     EXPECT_EQ(rowWith(both, "srce 3"),
-              "║srce 3         200      +1     100     300" + std::string(36, ' ') + "║");
+              "║  srce 3       200      +1     100     300" + std::string(36, ' ') + "║");
     EXPECT_TRUE(has(shots[3], "║SHIPMENTS   dest 1"));
 }
 
@@ -174,7 +174,7 @@ TEST(TransportationStepping, NorthwestCornerStepsTwiceToTheOptimum) {
     EXPECT_TRUE(has(shots[0], "    (Ui)"));
     EXPECT_TRUE(has(shots[0], "║(Vj)            +5      +1      -1"));
     EXPECT_EQ(rowWith(shots[0], "srce 3"),
-              "║srce 3          -2     100     200      +6" + std::string(36, ' ') + "║");
+              "║  srce 3        -2     100     200      +6" + std::string(36, ' ') + "║");
     EXPECT_TRUE(has(shots[1], "The total cost is        $4,000"));
     EXPECT_TRUE(has(shots[2], "The total cost is        $3,900 and is optimal"));
     EXPECT_TRUE(has(shots[3], "The minimum total cost =       $3,900"));
@@ -194,7 +194,7 @@ TEST(TransportationStepping, EscAtATableauGoesBackToTheDataScreen) {
     const Screen& s = Last(shots);
     EXPECT_TRUE(has(s, " Data Screen "));
     EXPECT_EQ(rowWith(s, "Demand"),
-              "║Demand         300     200     200" + std::string(44, ' ') + "║");
+              "║  Demand       300     200     200" + std::string(44, ' ') + "║");
 }
 
 TEST(TransportationStepping, StudentChoosesCellsAndEndsWithF10) {
@@ -230,16 +230,16 @@ TEST(AssignmentResults, BottleneckOfThreeJobsIsSix) {
         RunSession(ThreeJobs() + "{F10}{Snap}{F2}{Snap}", {.assignment = true, .edition = 2});
     ASSERT_GE(shots.size(), 2u);
     const Screen& first = shots[0];
-    EXPECT_EQ(rowWith(first, "job 1"), "║job 1            1" + std::string(60, ' ') + "║");
+    EXPECT_EQ(rowWith(first, "job 1"), "║   job 1         1" + std::string(60, ' ') + "║");
     EXPECT_EQ(rowWith(first, "job 2"),
-              "║job 2                            1" + std::string(44, ' ') + "║");
-    EXPECT_EQ(rowWith(first, "job 3"), "║job 3                    1" + std::string(52, ' ') + "║");
+              "║   job 2                         1" + std::string(44, ' ') + "║");
+    EXPECT_EQ(rowWith(first, "job 3"), "║   job 3                 1" + std::string(52, ' ') + "║");
     EXPECT_TRUE(has(first, "The minimum total cost =          $14"));
     EXPECT_TRUE(has(first, "F1=Toggle assignments/marginal costs   F2=Solve bottleneck"));
     // The diagonal 2, 6, 6 avoids 9 and 8; nothing avoids 6 and more.
     const Screen& bottleneck = shots[1];
     EXPECT_EQ(rowWith(bottleneck, "job 2"),
-              "║job 2                    1" + std::string(52, ' ') + "║");
+              "║   job 2                 1" + std::string(52, ' ') + "║");
     EXPECT_TRUE(has(bottleneck, "      The bottleneck is            $6")) << Dump(bottleneck);
     EXPECT_FALSE(has(bottleneck, "F1=Toggle"));
     EXPECT_FALSE(has(bottleneck, "The minimum total cost"));
@@ -302,7 +302,7 @@ TEST(TransportationRunEsc, EscWaitingAtAPassEndsTheRunWithTheProblemKept) {
     const Screens shots = RunSession(NewProblem(2, 2) + "3{Enter}{F10}{Poll}{Esc}{Snap}");
     ASSERT_GE(shots.size(), 1u);
     EXPECT_TRUE(has(shots[0], " Data Screen ")) << Dump(shots[0]);
-    EXPECT_TRUE(has(shots[0], "║srce 1           3       0       1"));
+    EXPECT_TRUE(has(shots[0], "║  srce 1         3       0       1"));
 }
 
 TEST(TransportationRunEsc, EscDuringTheBottleneckPassesKeepsTheCosts) {
@@ -313,8 +313,8 @@ TEST(TransportationRunEsc, EscDuringTheBottleneckPassesKeepsTheCosts) {
     ASSERT_GE(shots.size(), 1u);
     const Screen& s = shots.back();
     EXPECT_TRUE(has(s, " Data Screen ")) << Dump(s);
-    EXPECT_TRUE(has(s, "║job 1            2       9       3"));
-    EXPECT_TRUE(has(s, "║job 3            7       8       6"));
+    EXPECT_TRUE(has(s, "║   job 1         2       9       3"));
+    EXPECT_TRUE(has(s, "║   job 3         7       8       6"));
 }
 
 } // namespace
@@ -334,7 +334,7 @@ TEST(TransportationResults, TotalsPast2To24AreExact) {
     const Screen& s = shots[0];
     EXPECT_FALSE(has(s, "Dummy")) << Dump(s);
     EXPECT_TRUE(has(s, "The minimum total cost =  $19,999,997")) << Dump(s);
-    EXPECT_TRUE(has(s, "║srce 1     9999999 "));
+    EXPECT_TRUE(has(s, "║  srce 1   9999999 "));
 }
 
 } // namespace
