@@ -145,6 +145,10 @@ void drawNote(const Results& r, View v) {
 }
 
 void drawBackground(TransportSession& s, View v) {
+    // The results stand on the grid from its top left, whatever the data screen scrolled to
+    // (the run keeps the data screen's window and puts it back).
+    S().topRowIndex = 0;
+    S().leftColumnIndex = 0;
     DrawDataScreen(s);
     fr::showSolutionFrame();
     plat::color(0, S().colorDataLabel);

@@ -40,8 +40,9 @@ void drawCellValue(const TransportationRun& run, int i, int j, int row, int colu
 
 void DrawTableau(TransportSession& s, const TransportationRun& run) {
     const BalancedProblem& b = run.problem();
+    S().topRowIndex = 0;
+    S().leftColumnIndex = 0;
     DrawDataScreen(s);
-    SetDataLayout(s, false);
     plat::color(0, S().colorDataLabel);
     printAt(1, 65, "   Solution    ");
     // The supply column and demand row give way to the balanced problem's lines.

@@ -339,3 +339,21 @@ TEST(TransportationResults, TotalsPast2To24AreExact) {
 
 } // namespace
 } // namespace transportation::testing
+
+namespace transportation::testing {
+namespace {
+
+TEST(TransportationResults, AScrolledDataScreenShowsItsResultsFromTheTop) {
+    // Twelve sources: the grid scrolls to the demand row at its foot. The results stand
+    // from source 1 on, and Esc gives back the window the data screen had.
+    const Screens shots =
+        RunSession(NewProblem(12, 3) + "{End}{PgDn}{PgDn}{Snap}{F10}{Snap}{Esc}{Snap}");
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_FALSE(has(shots[0], "srce 1 ")) << Dump(shots[0]);
+    EXPECT_TRUE(has(shots[1], "║  srce 1         1 ")) << Dump(shots[1]);
+    EXPECT_TRUE(has(shots[1], "SHIPMENTS"));
+    EXPECT_EQ(shots[2][7], shots[0][7]);
+}
+
+} // namespace
+} // namespace transportation::testing
