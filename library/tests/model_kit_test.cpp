@@ -36,6 +36,7 @@ struct TinyProblem {
     xr::TextArray columnLabels = xr::TextArray(2);
     int answerRows = 3;
     bool runFails = false;
+    bool refuseLoads = false; // a load the model refuses leaves for the setup screen
     int runs = 0;
     char chosen = '?';
     int helpShown = 0;
@@ -108,7 +109,9 @@ class TinyGrid : public fr::ModelGrid {
         const fr::KeptGridPosition kept;
         p_.chosen = fr::runSolutionView(view);
     }
-    void load() override {}
+    void load() override {
+        if (p_.refuseLoads) leaveToSetupScreen();
+    }
     void save() override {}
 
   private:
@@ -197,6 +200,18 @@ TEST(ModelKitDispatch, MainAndQuitOnTheDataScreenLeaveWithTheirCodes) {
         runTiny(p, kThreeValues + keys);
         EXPECT_EQ(after.actionCode, code) << keys;
     }
+}
+
+TEST(ModelKitDataScreen, ACommandCanLeaveForTheSetupScreen) {
+    // Left: the procedure returns and no key is waited for again, so {Snap} takes nothing.
+    TinyProblem p;
+    p.refuseLoads = true;
+    EXPECT_TRUE(runTiny(p, kThreeValues + "{F3}{Snap}x").empty());
+    EXPECT_EQ(after.actionCode, xr::action::SetupScreen);
+    TinyProblem q;
+    const auto stayed = runTiny(q, kThreeValues + "{F3}{Snap}x");
+    ASSERT_EQ(stayed.size(), 2u); // the data screen, then the keys' end
+    EXPECT_TRUE(has(stayed[0], "Data Screen"));
 }
 
 TEST(ModelKitDataScreen, HelpShowsThePageAndTheDataScreenComesBack) {

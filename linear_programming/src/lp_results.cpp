@@ -150,6 +150,20 @@ char tables(LpSession& s, Table& table) {
                    (s.variables == 2 ? "F3=Graph" + std::string(10, ' ') : std::string(18, ' ')) +
                    "F9=Print";
     view.offered = [&](char letter) { return letter != 'G' || s.variables == 2; };
+    view.arrowHintColumn = 60;
+    view.scrollPrompt =
+        "Use \x18, \x19, PageUP or PageDown to scroll; F9 or P to print;     or Esc "
+        "to end";
+    // The names in the cursor's cell may be edited; they are the problem's own labels.
+    xr::TextArray& names = table == Table::Solution ? s.columnLabels : s.rowLabels;
+    view.labelWidth = 8;
+    view.rowLabel = [&](int row, std::string& label) {
+        label = names[static_cast<std::size_t>(row)];
+        return true;
+    };
+    view.labelEdited = [&](int row, const std::string& label) {
+        names[static_cast<std::size_t>(row)] = label;
+    };
     return fr::runSolutionView(view);
 }
 

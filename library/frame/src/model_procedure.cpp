@@ -71,6 +71,11 @@ CommandOutcome ModelGrid::command(int code) {
     case cell::ModelCommand: step([&] { modelCommand(code); }); break;
     default: return CommandOutcome::Continue;
     }
+    if (leaving_) {
+        leaving_ = false;
+        S().actionCode = action::SetupScreen;
+        return CommandOutcome::Leave;
+    }
     // A step that failed and was continued from leaves its screen half drawn; the data
     // screen is drawn again in every case.
     step([&] { redraw(); });

@@ -116,7 +116,12 @@ void drawScrollKeyLine(const SolutionView& v) {
     const ModuleSessionState& st = S();
     const int row = st.screenLines - 1;
     plat::color(st.colorStyle == 1 ? 7 : 15, st.colorFunctionKeyBar);
-    printAt(row, 1, padded(v.keyLine + "  \x18  \x19 PgUP, PgDN", 76) + "    ");
+    std::string line = v.keyLine;
+    if (v.arrowHintColumn > 0)
+        line = padded(line, static_cast<std::size_t>(v.arrowHintColumn - 1)) + v.arrowHint;
+    else
+        line += "  " + v.arrowHint;
+    printAt(row, 1, padded(line, 76) + "    ");
     plat::color(st.colorLetterHighlight, st.colorFunctionKeyBar);
     for (char letter : keyLetters(v.keyLine)) {
         if (letter != 'P' && !isOffered(v, letter)) continue;
@@ -140,7 +145,7 @@ std::string shownLabelText(const SolutionView& v, int row) {
 char scrolling(ViewState& vs) {
     SolutionView& v = vs.view;
     ModuleSessionState& st = S();
-    st.cellPrompt[ScrollPromptSlot] = ScrollAnswersPrompt;
+    st.cellPrompt[ScrollPromptSlot] = v.scrollPrompt;
     st.currentRow = 1;
     draw(vs);
     drawScrollKeyLine(v);
@@ -161,7 +166,9 @@ char scrolling(ViewState& vs) {
             prompt = ScrollPromptSlot;
         std::string picture = textPicture(static_cast<std::size_t>(v.labelWidth));
         float key = cell::NoKey;
+        const std::string before = label;
         lib().EditTextCell(label, asTyped, place, prompt, picture, key);
+        if (labelled && v.labelEdited && label != before) v.labelEdited(row, label);
         const char typed =
             st.legalKeys.size() == 1
                 ? static_cast<char>(std::toupper(static_cast<unsigned char>(st.legalKeys[0])))

@@ -69,6 +69,12 @@ class ModelGrid : public GridModel {
     virtual void modelCommand(int code) {}
     // After a command that covered the screen: by default the whole data screen.
     virtual void redraw() { drawScreen(); }
+    // Called from a command: when it is done the model procedure is left with the setup
+    // screen next (a loaded file the model cannot take, as some models' rules say).
+    void leaveToSetupScreen() { leaving_ = true; }
+
+  private:
+    bool leaving_ = false;
 };
 
 // The steps a model procedure supplies to the dispatch.

@@ -10,6 +10,10 @@
 
 namespace xr::frame {
 
+// The prompt of the scrolled view.
+inline constexpr const char* ScrollAnswersPrompt =
+    "Use direction keys to scroll through the answers; F9 or P to print; Esc to end";
+
 struct SolutionView {
     // The answer rows 1 to lastRow; each is drawn by drawRow on the screen (at the window
     // row it stands on) and into the print job.
@@ -31,10 +35,17 @@ struct SolutionView {
     std::string keyLine;
     // Whether a letter of the key line leads anywhere now (default: all do).
     std::function<bool(char letter)> offered;
+    // The scrolled view's key line: the arrow hint after the key line (two blanks apart),
+    // or at `arrowHintColumn` when that is given; and the prompt on the bottom row.
+    std::string arrowHint = "\x18  \x19 PgUP, PgDN";
+    int arrowHintColumn = 0;
+    std::string scrollPrompt = ScrollAnswersPrompt;
 
     // Scrolled view: the label of an answer row shown in the cursor's cell (7 columns at
     // columnStart(0)); without one, the text the screen shows there stands in the cell.
     std::function<bool(int row, std::string& label)> rowLabel;
+    // A label given by rowLabel that the user edited in the cursor's cell, handed back.
+    std::function<void(int row, const std::string& label)> labelEdited;
     int labelWidth = 7;
 };
 
@@ -60,9 +71,5 @@ char runSolutionView(SolutionView& view);
 
 // The key line without its "F9=Print", as the solution footer adds its own.
 std::string footerText(const std::string& keyLine);
-
-// The prompt of the scrolled view.
-inline constexpr const char* ScrollAnswersPrompt =
-    "Use direction keys to scroll through the answers; F9 or P to print; Esc to end";
 
 } // namespace xr::frame
