@@ -20,7 +20,9 @@ std::string randomKeys(unsigned seed, int count) {
         "{Home}",  "{End}", "{PgUp}", "{PgDn}", "{Up}",    "{Down}", "{Left}",
         "{Right}", "{F1}",  "{F2}",   "{F3}",   "{F4}",    "{F5}",   "{F7}",
         "{F8}",    "{F9}",  "{F10}",  "{SF9}",  "{Space}", "{#0}",   "{#127}"};
-    static const std::string typed = "0123456789.-+eE,abcdfhlmnprstuvxyzHLMNPRSTU \\\"*?:/";
+    // No path characters: a name typed at random stays in the run's own folder (the file
+    // menu's paths have tests of their own).
+    static const std::string typed = "0123456789.-+eE,abcdfhlmnprstuvxyzHLMNPRSTU \"*?";
     std::mt19937 random(seed);
     std::string script;
     for (int i = 0; i < count; ++i) {
