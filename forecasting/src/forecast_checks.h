@@ -11,6 +11,7 @@ struct LoadedProblem {
     i16 rows = 0;    // the file's row count (n + 2)
     i16 columns = 0; // the file's column count
     i16 subModule = kTimeSeries;
+    const xr::RealTable* table = nullptr; // its cells, checked against what the cells take
 };
 // True when the file's problem fits the model; otherwise shows why (a message about the
 // file) and returns false.

@@ -112,6 +112,7 @@ fr::LoadOutcome loadProblem(ForecastSession& s) {
         loaded.rows = file.rows;
         loaded.columns = file.columns;
         loaded.subModule = st.modelVariant == kRegression ? kRegression : kTimeSeries;
+        loaded.table = &file.table;
         subModule = loaded.subModule;
         return loadedProblemFits(loaded);
     });

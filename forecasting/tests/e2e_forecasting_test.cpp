@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forecasting_test_support.h"
+#include "platform/numbers.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -235,6 +236,47 @@ TEST_F(ForecastingProgram, LongSolutionScrollsAndPrintsEveryRow) {
     EXPECT_NE(printed.find("15.00                14.00       1.00       1.00       1.00"),
               std::string::npos)
         << printed;
+}
+
+} // namespace
+
+namespace {
+
+// Values no cell of the data screen takes make the file no forecasting problem: an alpha
+// of 3.4E+38, a weight of 1E+38, a weighted average of eight periods (seven weights exist).
+TEST_F(ForecastingProgram, AFileWithValuesItsCellsRefuseIsNotLoaded) {
+    struct Case {
+        const char* name;
+        float method, parameter, weight;
+    };
+    const Case cases[] = {
+        {"alpha", 3, 3.4e38f, 0}, {"weight", 2, 2, 1e38f}, {"eight weighted periods", 2, 8, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream out(folder_.path() / "odd.FOR", std::ios::binary);
+        out << "3.31,4,1,0,\"Odd\"\r\n10,7\r\n";
+        for (int k = 0; k <= 7; ++k) out << "\"\"\r\n";
+        for (int k = 0; k <= 10; ++k) out << "\"\"\r\n";
+        out << "7\r\n";
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 7; ++j) {
+                float v = 0;
+                if (i == 0 && j == 0) v = c.method;
+                if (i == 0 && j >= 1) v = c.weight;
+                if (i == 1 && j == 0) v = c.parameter;
+                if (i >= 1 && i <= 8 && j == 1) v = static_cast<float>(10 * i);
+                if (i >= 1 && i <= 8 && j == 2) v = static_cast<float>(i);
+                out << plat::numberTextTrimmed(v) << "\r\n";
+            }
+        out << "-1,-1\r\n\"done\"\r\n";
+        out.close();
+        const ProgramRun r = run(kToForecasting + "la:odd{Enter}{Snap}");
+        const auto shots = screens(r.snapshots);
+        ASSERT_GE(shots.size(), 1u);
+        EXPECT_TRUE(has(shots[0], "This data file does not hold a forecasting problem"))
+            << r.snapshots;
+        EXPECT_TRUE(has(shots[0], "holds more than its cell takes"));
+    }
 }
 
 } // namespace

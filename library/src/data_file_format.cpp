@@ -191,7 +191,8 @@ ReadResult readProblemFile(const std::vector<std::string>& lines, const ReadRule
         in.fail("It holds the data of another module");
     p.modelVariant = static_cast<i16>(in.whole(-32768, 32767, "the model number is not valid"));
     in.skip(1);
-    p.title = in.text();
+    // The title field holds 69 characters; a longer one is cut.
+    p.title = in.text().substr(0, MaxTitleLength);
     const int R = in.whole(0, 32767, "the number of rows is not valid");
     const int C = in.whole(0, 32767, "the number of columns is not valid");
     if (!in.failed() && (R > MaxCount || C > MaxCount))
@@ -251,6 +252,18 @@ ReadResult readProblemFile(const std::vector<std::string>& lines, const ReadRule
             (*p.columnLabels)[j] = readColumnLabels[j];
     }
 
+    // A file of this version ends with its marker right after the table (or the cell
+    // texts): a count changed by one shifts every later item, which the marker then shows.
+    // Older files may end after the table.
+    const bool currentVersion = version >= rules.runningVersion - 0.0001;
+    if (!rules.withCellTexts && currentVersion && !in.failed()) {
+        const bool marker = in.left() >= 3 && in.number() == -1 && in.number() == -1 &&
+                            !in.failed() && in.text() == "done" && !in.failed();
+        if (!marker) {
+            result.damage.reason = "The file does not end where its data ends";
+            return result;
+        }
+    }
     if (rules.withCellTexts && !in.failed()) {
         p.cellTexts.emplace(CellTextRows, std::max(b.cellTextColumns, 0));
         for (;;) {
@@ -260,7 +273,13 @@ ReadResult readProblemFile(const std::vector<std::string>& lines, const ReadRule
             }
             const int row = in.whole(-1, CellTextRows, "a cell text is outside the table");
             const int column = in.whole(-32768, 32767, "a cell text is outside the table");
-            if (in.failed() || row == -1) break;
+            if (in.failed()) break;
+            if (row == -1) {
+                if (column != -1) in.failAtLine("the end of the cell texts is not -1,-1");
+                if (!in.failed() && currentVersion && (in.left() == 0 || in.text() != "done"))
+                    in.fail("The file does not end where its data ends");
+                break;
+            }
             if (column < 0 || column > p.cellTexts->columnBound()) {
                 in.failAtLine("a cell text is outside the table");
                 break;

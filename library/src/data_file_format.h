@@ -40,6 +40,8 @@ struct LoadBounds {
 };
 LoadBounds loadBounds(std::string_view moduleCode, int rowCount, int columnCount);
 inline constexpr int CellTextRows = 99;
+// The title editor's field.
+inline constexpr std::size_t MaxTitleLength = 69;
 
 // Whether a cell text is worth storing: not empty and not a run of one to eight "-"
 // (the grid's mark of an empty cell), blanks around it aside.

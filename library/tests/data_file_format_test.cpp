@@ -233,6 +233,14 @@ TEST(ReadProblemFile, DamagedFilesAreRefusedWithTheirReason) {
         {"3.31,3,1,0,\"T\"\n0,1\n", false, "It holds the data of another module"},
         {std::string(datafile::MaxFileBytes + 1, '1'), false,
          "The file is too large to be a data file"},
+        // The column count after the row labels one too small: the items shift, and the
+        // end marker is not where the data ends.
+        {"3.31,4,1,0,\"T\"\n0,2\n\"a\"\n\"b\"\n\"c\"\n\"r\"\n1\n5\n6\n7\n-1,-1\n\"done\"\n", false,
+         "The file does not end where its data ends"},
+        {"3.31,4,1,0,\"T\"\n0,1\n\"a\"\n\"b\"\n\"r\"\n1\n5\n6\n-1,-1\n", false,
+         "The file does not end where its data ends"},
+        {"3.31,4,1,0,\"T\"\n0,1\n\"a\"\n\"b\"\n\"r\"\n1\n5\n6\n-1,-1\n", true,
+         "The file does not end where its data ends"},
     };
     for (const Case& c : cases) {
         ReadRules rules = rulesFor("FOR", c.withCellTexts);
@@ -241,6 +249,19 @@ TEST(ReadProblemFile, DamagedFilesAreRefusedWithTheirReason) {
         EXPECT_FALSE(r.problem) << c.reason;
         EXPECT_EQ(r.damage.reason, c.reason) << c.bytes.substr(0, 60);
     }
+}
+
+// Files of earlier versions may end after their table; a title longer than its field is cut.
+TEST(ReadProblemFile, OlderFilesMayEndAfterTheTableAndLongTitlesAreCut) {
+    const std::string older = "3.2,4,1,0,\"T\"\n0,1\n\"a\"\n\"b\"\n\"r\"\n1\n5\n6\n";
+    ReadRules rules = rulesFor("FOR", false);
+    EXPECT_TRUE(datafile::readProblemBytes(older, rules).problem);
+    const std::string title(80, 'x');
+    const std::string longTitle =
+        "3.31,4,1,0,\"" + title + "\"\n0,1\n\"a\"\n\"b\"\n\"r\"\n1\n5\n6\n-1,-1\n\"done\"\n";
+    const auto r = datafile::readProblemBytes(longTitle, rules);
+    ASSERT_TRUE(r.problem) << r.damage.reason;
+    EXPECT_EQ(r.problem->title, std::string(69, 'x'));
 }
 
 TEST(ReadProblemFile, BalanceFileTooNarrowForItsTableIsRefused) {

@@ -73,11 +73,12 @@ TEST(FileReadersCorpus, NoInputBreaksEitherReader) {
 
 TEST(FileReadersCorpus, FileCutShortIsRefusedUntilItsDataIsComplete) {
     const std::string whole = "3.31,4,1,0,\"T\"\r\n1,1\r\n\"a\"\r\n\"b\"\r\n\"r\"\r\n\"s\"\r\n1\r\n"
-                              "1\r\n2\r\n3\r\n4\r\n1,1\r\n\"text\"\r\n-1,-1\r\n";
+                              "1\r\n2\r\n3\r\n4\r\n1,1\r\n\"text\"\r\n-1,-1\r\n\"done\"\r\n";
     xr::datafile::ReadRules rules;
     rules.moduleCode = "FOR";
     rules.withCellTexts = true;
-    const std::size_t complete = whole.find("-1,-1") + 5;
+    // A file of this version is complete with its end marker.
+    const std::size_t complete = whole.find("done") + 4; // its closing quote may be missing
     for (std::size_t n = 0; n < whole.size(); ++n) {
         const auto r = xr::datafile::readProblemBytes(whole.substr(0, n), rules);
         EXPECT_EQ(r.problem.has_value(), n >= complete) << n;

@@ -103,6 +103,7 @@ TEST_F(MrpLotSizingProgram, ADamagedLotSizingFileIsRefused) {
     const float cells[3][3] = {{0, 9, 0}, {10, 5, 0}, {1, 6, 0}};
     for (const auto& row : cells)
         for (float v : row) out << v << "\r\n";
+    out << "-1,-1\r\n\"done\"\r\n";
     out.close();
     const ProgramRun r = run(kToLotSizing + "la:bad{Enter}{Snap}");
     const auto shots = screens(r.snapshots);
