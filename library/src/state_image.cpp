@@ -1,5 +1,7 @@
 #include "state_image.h"
 
+#include <cmath>
+
 #include <cstring>
 #include <memory>
 
@@ -110,6 +112,17 @@ bool checkValues(const ModuleSessionState& s, std::string& problem) {
     if (!inRange(s.functionKeyDisplay, 0, 1)) return refuse("function-key setting");
     if (!inRange(s.screenLinesMode, 0, 3)) return refuse("screen mode");
     if (!inRange(s.moduleMenuPosition, 0, 20)) return refuse("menu position");
+    // The cursor and the window of the grid: finite, and within the largest grid (the
+    // header rows above row 0 included).
+    for (float v :
+         {s.currentRow, s.currentColumn, s.cellScreenRow, s.cellScreenColumn, s.rowSpacing})
+        if (!std::isfinite(v) || std::fabs(v) > 1000.0f) return refuse("cursor position");
+    if (!inRange(s.topRowIndex, 0, 999) || !inRange(s.leftColumnIndex, 0, 999))
+        return refuse("window position");
+    // Texts no longer than the fields they fill.
+    if (s.problemTitle.size() > 69) return refuse("problem title");
+    if (s.dataFileName.size() > 255 || s.dataPath.size() > 255 || s.printFileName.size() > 255)
+        return refuse("file name");
     // The module code becomes the extension of data file names: letters only, so that
     // no handed-over text can lead a file name into another folder.
     if (s.moduleCode.size() > 3 ||

@@ -2,6 +2,8 @@
 // damaged, foreign or out-of-range image is refused without touching the state.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -121,6 +123,14 @@ TEST(StateImage, OutOfRangeValuesAreRefusedByName) {
          "the handed-over state has a bad module code"},
         {[](xr::ModuleSessionState& s) { s.moduleCode = "../"; },
          "the handed-over state has a bad module code"},
+        {[](xr::ModuleSessionState& s) { s.currentRow = std::nanf(""); },
+         "the handed-over state has a bad cursor position"},
+        {[](xr::ModuleSessionState& s) { s.currentColumn = 1e30f; },
+         "the handed-over state has a bad cursor position"},
+        {[](xr::ModuleSessionState& s) { s.topRowIndex = -3; },
+         "the handed-over state has a bad window position"},
+        {[](xr::ModuleSessionState& s) { s.problemTitle = std::string(70, 't'); },
+         "the handed-over state has a bad problem title"},
     };
     for (const Case& c : cases) {
         auto s = everyFieldSet();

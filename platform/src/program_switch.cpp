@@ -95,6 +95,13 @@ std::optional<std::vector<std::uint8_t>> takeHandedOverState() {
     const long fd = std::strtol(text, &end, 10);
     ::unsetenv(StateFdSetting);
     if (!end || *end != '\0' || fd < 3 || fd > 1 << 20) return std::nullopt;
+    // Only a memory or regular file holds a state block: a pipe or a device would be
+    // waited on before any screen.
+    struct stat st {};
+    if (::fstat(static_cast<int>(fd), &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(static_cast<int>(fd));
+        return std::vector<std::uint8_t>{}; // refused as damaged
+    }
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[4096];
     ::lseek(static_cast<int>(fd), 0, SEEK_SET);

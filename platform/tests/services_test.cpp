@@ -146,3 +146,20 @@ TEST(ProgramSwitch, AMissingProgramComesBackAsError53) {
 }
 
 } // namespace
+
+namespace {
+
+// A state descriptor that is a pipe is refused at once (its reading would wait before any
+// screen): the block comes back empty, which the library refuses as damaged.
+TEST(HandedOverState, APipeIsNotReadButRefused) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::setenv("XRVUD_STATE_FD", std::to_string(fds[0]).c_str(), 1);
+    const auto bytes = plat::takeHandedOverState();
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(bytes->empty());
+    EXPECT_EQ(std::getenv("XRVUD_STATE_FD"), nullptr);
+    ::close(fds[1]);
+}
+
+} // namespace
