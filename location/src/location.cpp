@@ -4,7 +4,7 @@
 
 #include "location_data_screen.h"
 #include "location_files.h"
-#include "location_results.h"
+#include "location_grid.h"
 #include "location_session.h"
 #include "xrframe/data_grid.h"
 #include "xrframe/model_procedure.h"
@@ -18,9 +18,6 @@ namespace {
 using namespace screens;
 namespace fr = xr::frame;
 using fr::lib;
-
-// Budgets of the row and column editor: the limits alone decide.
-constexpr i16 kNoInsertBudget = 999;
 
 // The model menu: the items by edition, and the model each item is.
 struct ModelMenu {
@@ -76,55 +73,6 @@ bool newProblem(LocationSession& s) {
     setCellPrompts(s);
     return true;
 }
-
-class LocationGrid : public fr::ModelGrid {
-  public:
-    explicit LocationGrid(LocationSession& session) : s_(session) {}
-
-    void setLayout(bool keepCursor) override {
-        setDataLayout(s_, keepCursor);
-        setCellPrompts(s_);
-    }
-    void drawScreen() override { drawDataScreen(s_); }
-    void drawColumnLabels() override { drawColumnHeadings(s_); }
-    void drawRow(int windowRow) override { drawDataRow(s_, windowRow); }
-    void cellDefaults() override { applyCellLimits(s_); }
-    float editCell(int row, int column) override { return editLocationCell(s_, row, column); }
-
-    void insertDelete(i16 op) override {
-        // Deleting the weight column would make the first location's scores the weights.
-        if (op == xr::rowcol::DeleteColumn && fr::cursorColumn() <= col::Weight) {
-            lib().PlayAlertSound();
-            return;
-        }
-        xr::ModuleSessionState& st = S();
-        i16 refused = 0;
-        i16 columns = static_cast<i16>(s_.dataColumns());
-        i16 rowsLeft = kNoInsertBudget, columnsLeft = kNoInsertBudget;
-        lib().InsertDeleteRowColumn(op, refused, s_.table, st.rowCount, columns, s_.rowLabels,
-                                    s_.columnLabels, rowsLeft, columnsLeft);
-        if (refused != 0) return;
-        if (s_.weighting()) s_.locations = static_cast<i16>(columns - 1);
-        // A new site is visited once, as the sites of a new problem are.
-        if (op == xr::rowcol::InsertRow && !s_.weighting()) {
-            const int row = fr::cursorRow();
-            if (row >= 1 && row <= st.rowCount) s_.table(row, col::Weight) = 1.0f;
-        }
-    }
-
-  protected:
-    void help() override {
-        i16 variant = static_cast<i16>(s_.model);
-        ShowLocationHelp(variant, s_.edition);
-    }
-    void load() override { loadLocationProblem(s_); }
-    void save() override { saveLocationProblem(s_); }
-    void print() override { printDataScreen(s_); }
-    void run() override { runLocationProblem(s_); }
-
-  private:
-    LocationSession& s_;
-};
 
 class LocationFlow : public fr::ModelFlow {
   public:
