@@ -358,4 +358,17 @@ TEST(LocationHelp, PagesByVariantAndEdition) {
     EXPECT_TRUE(has(factors[0], "This is the WEIGHTING METHOD."));
 }
 
+TEST(TwoDimensionalAnswers, FortyThreeLinesHoldSixSitesWithoutScrolling) {
+    const Screens shots = runLocation(siting('t', 6) + "{F10}{Snap}", xr::action::New, 2, 43);
+    ASSERT_GE(shots.size(), 1u);
+    const Screen& s = shots[0];
+    ASSERT_EQ(s.size(), 43u);
+    // Rows two apart from row 8: site 6 on row 18, the median line (window row 11) on row 28.
+    EXPECT_NE(s[17].find("site 6"), std::string::npos) << s[17];
+    EXPECT_NE(s[27].find("The median trip is trip/weight  3"), std::string::npos) << s[27];
+    EXPECT_EQ(s[39], framed("The total # of trips is even. There may be other median locations."));
+    EXPECT_EQ(s[41].substr(0, 26), "F1=Table of distances(air)");
+    EXPECT_NE(s[41].find("F9=Print"), std::string::npos);
+}
+
 } // namespace
