@@ -93,6 +93,25 @@ TEST_F(LocationProgram, SavedProblemHoldsBothLabelBlocksAndLoadsBack) {
     EXPECT_TRUE(has(shots[1], "The   weighted center of gravity is x =  3  y =  4"));
 }
 
+TEST_F(LocationProgram, AWeightingProblemKeepsItsLocationsThroughAFile) {
+    // Two factors of weight 1 and 2, three locations: 11, 11 and 5 (renamed "Oslo").
+    const ProgramRun saved =
+        run(kEditionTwo + "nw{Enter}2{Enter}3{Enter}{Right}1{Right}3{Right}5{Right}1{Up}Oslo"
+                          "{Down}{Down}{Left}{Left}{Left}2{Right}4{Right}3{Right}2{F7}cities{Enter}"
+                          "{Snap}");
+    EXPECT_EQ(saved.status, 3);
+    ASSERT_TRUE(fs::exists(folder_.path() / "cities.PLA"));
+    EXPECT_EQ(xr::testing::fileText(folder_.path() / "cities.PLA").substr(0, 20),
+              "3.31,6,1,0,\"\"\r\n3,5\r\n");
+    const ProgramRun loaded = run(kEditionOne + "la:cities{Enter}{F10}{Snap}");
+    const auto shots = screens(loaded.snapshots);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Number of locations (1-6)  3"));
+    EXPECT_TRUE(has(shots[0], "    Oslo"));
+    EXPECT_TRUE(has(shots[0], "The location with the best (highest) score is city 1"));
+    EXPECT_TRUE(has(shots[0], "There is a tie -  2  locations have the same score"));
+}
+
 TEST_F(LocationProgram, FilesTheModelsCannotHoldAreRefused) {
     writeSites("line", 2, 2, {{1, 5}, {1, 7}});
     writeSites("wide", 3, 4, {{1, 5, 6, 7}});
