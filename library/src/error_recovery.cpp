@@ -35,6 +35,9 @@ constexpr KnownError knownErrors[] = {
     {plat::err::PathFileAccessError, 114, "Something wrong with data file or path name",
      "The name is illegal or can not be accessed"},
     {plat::err::PathNotFound, 113, "Something wrong with path name", "The name was not found"},
+    // A read or write the device could not do is the disk's fault, not a bad error.
+    {plat::err::DeviceIoError, 116, "Problem with drive ",
+     "Either the door is open or there is no diskette"},
     {plat::err::OutOfMemory, 121, "You seem to be trying to create a problem",
      "larger than your machine can handle"},
 };
@@ -98,7 +101,13 @@ void HandleProgramError(i16& slot, i16& result) {
         result = known.result;
         std::string first, second;
         if (number == plat::err::DeviceUnavailable) {
+            // A drive's folder may be a long path: the text is cut so that the box stands
+            // inside the data screen's frame (its shadow in column 2, not on the frame).
+            constexpr std::size_t InsideTheFrame = 73;
             first = "The specified disk drive," + unavailableDrive(s) + " is unavailable";
+            if (first.size() > InsideTheFrame)
+                first =
+                    first.substr(0, InsideTheFrame - 18) + "..." + first.substr(first.size() - 15);
             second = s.dataFileName.find(':') != std::string::npos ? "Check your file name"
                                                                    : "Choose another drive";
         } else {

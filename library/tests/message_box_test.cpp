@@ -282,3 +282,40 @@ TEST(QuitQuestion, PlacedByTheRowOffsetAndNReturns) {
 }
 
 } // namespace
+
+namespace {
+
+// The drive-unavailable box with a long folder path is cut inside the data screen's frame:
+// when it goes, the frame in column 1 stays.
+TEST(MessageBox, TheDriveMessageOfALongPathStaysInsideTheFrame) {
+    HeadlessSession session("{Snap}x");
+    prepare();
+    xr::state().dataPath = "/" + std::string(120, 'p');
+    i16 frame = 2;
+    std::string none, dataForm;
+    xr::ShowScreen(frame, none, dataForm);
+    plat::setCurrentError(plat::err::DeviceUnavailable);
+    i16 slot = 0, result = 0;
+    xr::HandleProgramError(slot, result);
+    const auto shots = xr::testing::splitSnapshots(session.snapshots());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(xr::testing::has(shots[0], "The specified disk drive,/ppp"));
+    EXPECT_TRUE(xr::testing::has(shots[0], "... is unavailable"));
+    for (int r = 5; r <= 22; ++r) EXPECT_EQ(HeadlessSession::text(r, 1, 1), "\u2551") << r;
+}
+
+// A read error of the device shows the disk message, not the box of three choices.
+TEST(MessageBox, AReadErrorShowsTheDiskMessage) {
+    HeadlessSession session("{Snap}x");
+    prepare();
+    plat::setCurrentError(plat::err::DeviceIoError);
+    i16 slot = 0, result = 0;
+    xr::HandleProgramError(slot, result);
+    EXPECT_GT(result, 0);
+    const auto shots = xr::testing::splitSnapshots(session.snapshots());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(xr::testing::has(shots[0], "Problem with drive"));
+    EXPECT_FALSE(xr::testing::has(shots[0], "three options"));
+}
+
+} // namespace
