@@ -194,10 +194,20 @@ std::string fittedPicture(double& value, const std::string& valueText, const std
 void writeNumber(const std::string& picture, double x) {
     std::string number = plat::formatUsing(picture, x);
     number.insert(number.begin(), ' ');
-    if (plat::printChannelIsOpen())
+    if (plat::printChannelIsOpen()) {
         plat::printChannelWrite(number);
-    else
-        plat::print(number);
+        return;
+    }
+    // On the screen a number never wraps onto the next row, and an overflowing field ("%"
+    // and the digits) is cut at column 79, the inside of the frames, rather than drawn over
+    // the border. (A fitted "$$" picture may be one wider than its own and end on column
+    // 80, as the layouts that use it have it.)
+    const bool overflowing = number.find('%') != std::string::npos;
+    const int lastColumn = overflowing ? plat::ScreenColumns - 1 : plat::ScreenColumns;
+    const int room = lastColumn - plat::cursorColumn() + 1;
+    if (room <= 0) return;
+    if (static_cast<int>(number.size()) > room) number.resize(static_cast<std::size_t>(room));
+    plat::print(number);
 }
 
 } // namespace

@@ -211,3 +211,23 @@ TEST_F(PrintJob, OtherModesPrintNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A field that runs past the screen's edge never wraps onto the next row; an overflowing
+// one ("%" and the digits) is cut at column 79, inside the frame.
+TEST(FormatNumber, NoFieldRunsPastItsFrame) {
+    HeadlessSession session("");
+    double big = 12345678, wide = 123456;
+    std::string p = "####.##", q = "######";
+    i16 m = 2;
+    plat::locate(5, 72);
+    xr::FormatNumber(big, p, m);
+    EXPECT_EQ(HeadlessSession::row(5), std::string(71, ' ') + " %123456");
+    plat::locate(7, 75);
+    xr::FormatNumber(wide, q, m);
+    EXPECT_EQ(HeadlessSession::row(7), std::string(74, ' ') + " 12345");
+    EXPECT_EQ(HeadlessSession::row(8), "");
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // the scrolled view, their printing, the load into copies, and the graph session.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -363,6 +364,24 @@ TEST(ModelKitGraph, WithoutGraphicsTheBoxOrTheQuietFallback) {
         EXPECT_EQ(xr::state().errorFlag, 1.0f);
         EXPECT_TRUE(session.snapshots().empty()); // no box waited for a key
     }
+}
+
+// A result that is no number is the overflow error, never "NaN" or "INF" on a screen or in
+// a printed row.
+TEST(ModelKitCalls, ANumberThatIsNoNumberIsTheOverflowError) {
+    xr::testing::HeadlessSession session("");
+    xr::testing::startModel(kTiny, {});
+    for (double v : {std::nan(""), HUGE_VAL}) {
+        try {
+            fr::numberAt(5, 5, v, "###.##");
+            ADD_FAILURE() << v;
+        } catch (const plat::RuntimeError& e) {
+            EXPECT_EQ(e.number(), plat::err::Overflow);
+        }
+        fr::RowWriter w(6);
+        EXPECT_THROW(w.number(5, v, "###.##"), plat::RuntimeError);
+    }
+    EXPECT_EQ(xr::testing::HeadlessSession::row(5), "");
 }
 
 TEST(ModelKitCalls, AMessageBoxGivesBackTheKeyThatClosedIt) {

@@ -2,7 +2,9 @@
 #include "xrframe/calls.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/runtime_error.h"
 #include "platform/screen.h"
 
 namespace xr::frame {
@@ -99,6 +101,9 @@ void showSizeLine(SizeQuestion question) {
 }
 
 void formatNumber(double value, const std::string& picture, i16 mode) {
+    // A result that is no number at all (an overflow the arithmetic carried on with) is
+    // the overflow error, never "NaN" or "INF" on the screen.
+    if (!std::isfinite(value)) plat::raise(plat::err::Overflow, "a result too large to show");
     double v = value;
     std::string pic = picture;
     lib().FormatNumber(v, pic, mode);

@@ -50,6 +50,8 @@ void RowWriter::formatted(int column, double value, const std::string& picture, 
     else
         moveTo(column);
     if (failed_) return;
+    // A result that is no number at all is the overflow error, never "NaN" in a row.
+    if (!std::isfinite(value)) plat::raise(plat::err::Overflow, "a result too large to show");
     // The formatter writes to the print job while one is open, fixed format included.
     try {
         std::string pic = picture;
