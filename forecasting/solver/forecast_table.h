@@ -2,9 +2,8 @@
 // The forecasting problem table and the small facts about it that both the arithmetic and
 // the screens need: the methods, the standard-error offset of each edition, the clearing of
 // old results when the method changes, and the start row of exponential smoothing.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
 namespace forecasting {
@@ -29,48 +28,7 @@ inline constexpr int kMaxIndependentVariables = 6;
 // The target of copyTo must reach row n + 2 and the last result column of the run (a table
 // re-dimensioned by a load to the file's size may be smaller: re-dimension it to 105 x 12).
 // A cell outside 0..105 x 0..12 throws std::out_of_range.
-class ForecastProblemTable {
-  public:
-    static constexpr int kRowBound = 105;
-    static constexpr int kColumnBound = 12;
-
-    ForecastProblemTable() { clear(); }
-
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-
-    float& operator()(int row, int column) { return cells_[index(row, column)]; }
-    float operator()(int row, int column) const { return cells_[index(row, column)]; }
-
-    void clear() { cells_.fill(0.0f); }
-
-    // Takes the cells both tables have; the rest are cleared.
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-    // Gives the cells both tables have; the target's other cells are left alone.
-    template <typename Table> void copyTo(Table& target) const {
-        const int rows = target.rowBound() < kRowBound ? target.rowBound() : kRowBound;
-        const int columns =
-            target.columnBound() < kColumnBound ? target.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) target(r, c) = (*this)(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int column) {
-        if (row < 0 || row > kRowBound || column < 0 || column > kColumnBound)
-            throw std::out_of_range("forecast table cell out of range");
-        return row * kColumns + column;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using ForecastProblemTable = plat::DimTable<105, 12>;
 
 // ForecastMethod: the time-series methods, numbered as they are stored in cell (0, 0).
 enum class ForecastMethod : i16 {

@@ -1,9 +1,8 @@
 #pragma once
 // The location problem table and the facts about it that the arithmetic and the screens share:
 // the three models, the limits, and which columns hold what.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
-#include <stdexcept>
 
 namespace location {
 
@@ -43,45 +42,6 @@ int DataColumnsOf(LocationModel model, int locations);
 // the sums of columns 1..5 (two-dimensional). A cell outside the bounds throws
 // std::out_of_range. assignFrom and copyTo move the cells both tables have (any table with
 // operator()(row, column), rowBound(), columnBound()).
-class LocationTable {
-  public:
-    static constexpr int kRowBound = 104;
-    static constexpr int kColumnBound = 7;
-
-    LocationTable() { clear(); }
-
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-
-    float& operator()(int row, int column) { return cells_[index(row, column)]; }
-    float operator()(int row, int column) const { return cells_[index(row, column)]; }
-
-    void clear() { cells_.fill(0.0f); }
-
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-    template <typename Table> void copyTo(Table& target) const {
-        const int rows = target.rowBound() < kRowBound ? target.rowBound() : kRowBound;
-        const int columns =
-            target.columnBound() < kColumnBound ? target.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) target(r, c) = (*this)(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int column) {
-        if (row < 0 || row > kRowBound || column < 0 || column > kColumnBound)
-            throw std::out_of_range("location table cell out of range");
-        return row * kColumns + column;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using LocationTable = plat::DimTable<104, 7>;
 
 } // namespace location

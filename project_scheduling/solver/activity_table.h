@@ -2,9 +2,8 @@
 // The project scheduling problem as the data screens keep it: the single-precision activity
 // table, the predecessor texts of the activity-on-node models, the four model variants and the
 // columns each of them uses.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,48 +57,7 @@ inline constexpr i16 kLastPredecessorColumn = 8;
 // 102 and columns up to 14). The screens keep the problem in the library's table type;
 // assignFrom and copyTo move the cells across for a run (any table with operator()(row,
 // column), rowBound(), columnBound()). A cell outside the bounds throws std::out_of_range.
-class ActivityTable {
-  public:
-    static constexpr int kRowBound = 105;
-    static constexpr int kColumnBound = 15;
-
-    ActivityTable() { clear(); }
-
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-
-    float& operator()(int row, int column) { return cells_[index(row, column)]; }
-    float operator()(int row, int column) const { return cells_[index(row, column)]; }
-
-    void clear() { cells_.fill(0.0f); }
-
-    // Takes the cells both tables have; the rest are cleared.
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-    // Gives the cells both tables have; the target's other cells are left alone.
-    template <typename Table> void copyTo(Table& target) const {
-        const int rows = target.rowBound() < kRowBound ? target.rowBound() : kRowBound;
-        const int columns =
-            target.columnBound() < kColumnBound ? target.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) target(r, c) = (*this)(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int column) {
-        if (row < 0 || row > kRowBound || column < 0 || column > kColumnBound)
-            throw std::out_of_range("activity table cell out of range");
-        return row * kColumns + column;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using ActivityTable = plat::DimTable<105, 15>;
 
 // PredecessorCells: the texts typed in the predecessor columns of the node models, rows
 // 0..102 and columns 0..8 (row = task, columns 2..8 as FirstPredecessorColumn says). A cell

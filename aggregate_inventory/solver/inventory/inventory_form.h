@@ -2,10 +2,9 @@
 // The inventory form: the five models, the rows each model's form uses, the holding cost
 // (an amount or a percentage of the price), the defaults of a new problem, the fields that
 // follow from one another, and the checks on a loaded file.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace inventory {
@@ -29,45 +28,7 @@ bool ModelOffered(InventoryModel model, i16 editionIndex);
 // (row, column) from 0. The form's values are in column 1 (the price ranges of the quantity
 // discount in columns 1..3 of rows 6..9), the answers in column 4, the model in (0, 0) for a
 // save. A cell outside the bounds throws std::out_of_range.
-class InventoryFormTable {
-  public:
-    static constexpr int kRowBound = 43;
-    static constexpr int kColumnBound = 15;
-
-    InventoryFormTable() { clear(); }
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-    float& operator()(int row, int col) { return cells_[index(row, col)]; }
-    float operator()(int row, int col) const { return cells_[index(row, col)]; }
-    void clear() { cells_.fill(0.0f); }
-
-    // Takes the cells both tables have; the rest are cleared.
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-    // Gives the cells both tables have; the target's other cells are left alone.
-    template <typename Table> void copyTo(Table& target) const {
-        const int rows = target.rowBound() < kRowBound ? target.rowBound() : kRowBound;
-        const int columns =
-            target.columnBound() < kColumnBound ? target.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) target(r, c) = (*this)(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int col) {
-        if (row < 0 || row > kRowBound || col < 0 || col > kColumnBound)
-            throw std::out_of_range("inventory form cell out of range");
-        return row * kColumns + col;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using InventoryFormTable = plat::DimTable<43, 15>;
 
 // Where a model keeps its values. 0 for a field the model does not have.
 struct FormRows {

@@ -1,9 +1,8 @@
 #pragma once
 // The aggregate planning problem table, its named rows and columns, the method and shortage
 // choices, the period labels and the layout of a problem data file.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -63,48 +62,7 @@ inline constexpr int Last = 5;
 // AggregateProblemTable: single-precision cells, rows 0..116 and columns 0..11, indexed
 // (row, column) from 0, whatever the number of periods n. Row n + 1 receives the working
 // totals of a run. A cell outside the bounds throws std::out_of_range.
-class AggregateProblemTable {
-  public:
-    static constexpr int kRowBound = 116;
-    static constexpr int kColumnBound = column::Last;
-
-    AggregateProblemTable() { clear(); }
-
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-
-    float& operator()(int row, int col) { return cells_[index(row, col)]; }
-    float operator()(int row, int col) const { return cells_[index(row, col)]; }
-
-    void clear() { cells_.fill(0.0f); }
-
-    // Takes the cells both tables have; the rest are cleared.
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-    // Gives the cells both tables have; the target's other cells are left alone.
-    template <typename Table> void copyTo(Table& target) const {
-        const int rows = target.rowBound() < kRowBound ? target.rowBound() : kRowBound;
-        const int columns =
-            target.columnBound() < kColumnBound ? target.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) target(r, c) = (*this)(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int col) {
-        if (row < 0 || row > kRowBound || col < 0 || col > kColumnBound)
-            throw std::out_of_range("aggregate table cell out of range");
-        return row * kColumns + col;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using AggregateProblemTable = plat::DimTable<116, column::Last>;
 
 // The name of a method or shortage treatment as its toggle lists it; empty outside the range.
 std::string_view PlanMethodName(PlanMethod method);

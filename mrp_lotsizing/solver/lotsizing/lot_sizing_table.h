@@ -1,9 +1,8 @@
 #pragma once
 // The lot-sizing problem as the data screen keeps it, and the five methods that decide when
 // to produce and how much.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -34,40 +33,7 @@ inline constexpr int ProductionColumn = 2;
 // (user-defined method only); (0, 0) the initial inventory, (1, 0) the setup cost per order,
 // (2, 0) the holding cost per unit per period; (0, 1) the method number in a saved file.
 // A cell outside the table throws std::out_of_range.
-class LotSizingTable {
-  public:
-    static constexpr int kRowBound = 105;
-    static constexpr int kColumnBound = 15;
-
-    LotSizingTable() { clear(); }
-
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-
-    float& operator()(int row, int column) { return cells_[index(row, column)]; }
-    float operator()(int row, int column) const { return cells_[index(row, column)]; }
-
-    void clear() { cells_.fill(0.0f); }
-
-    // Takes the cells both tables have; the rest are cleared.
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int column) {
-        if (row < 0 || row > kRowBound || column < 0 || column > kColumnBound)
-            throw std::out_of_range("lot-sizing cell out of range");
-        return row * kColumns + column;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using LotSizingTable = plat::DimTable<105, 15>;
 
 // LotSizingMethod: the methods as the toggle lists them and a saved file numbers them.
 enum class LotSizingMethod : i16 {

@@ -1,9 +1,8 @@
 #pragma once
 // The material requirements problem as the data screen keeps it: one single-precision table of
 // bill-of-materials lines and the item names beside it.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,40 +34,7 @@ inline constexpr int period(int w) {
 // BomTable: single-precision cells, rows 0..99 and columns 0..31, indexed (row, column).
 // Row i (1..n) is line i of the indented bill; row 0 and column 0 are unused.
 // A cell outside the table throws std::out_of_range.
-class BomTable {
-  public:
-    static constexpr int kRowBound = 99;
-    static constexpr int kColumnBound = 31;
-
-    BomTable() { clear(); }
-
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-
-    float& operator()(int row, int column) { return cells_[index(row, column)]; }
-    float operator()(int row, int column) const { return cells_[index(row, column)]; }
-
-    void clear() { cells_.fill(0.0f); }
-
-    // Takes the cells both tables have; the rest are cleared.
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int column) {
-        if (row < 0 || row > kRowBound || column < 0 || column > kColumnBound)
-            throw std::out_of_range("bill-of-materials cell out of range");
-        return row * kColumns + column;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using BomTable = plat::DimTable<99, 31>;
 
 // One problem: n lines, P periods, the table and the names of lines 1..n (names[0] unused).
 struct BomProblem {
