@@ -10,6 +10,7 @@
 
 #include "forecasting_test_support.h"
 #include "platform/numbers.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -42,19 +43,9 @@ const std::string kFivePeriods = "nt{Enter}5{Enter}";
 const std::string kMovingAverage =
     kFivePeriods + "{Down}3{Down}{Down}{Down}10{Enter}12{Enter}14{Enter}16{Enter}18{Enter}";
 
-class ForecastingProgram : public ::testing::Test {
+class ForecastingProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(programFile())) FAIL() << "xrvud2 is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
-    TempFolder folder_{"forecasting-e2e"};
+    ForecastingProgram() : ProgramFixture("xrvud2", "forecasting-e2e") {}
 };
 
 TEST_F(ForecastingProgram, MovingAverageSolutionMatchesHandComputedForecasts) {

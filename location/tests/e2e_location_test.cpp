@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "location_screens_support.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -29,18 +30,9 @@ std::vector<Screen> screens(const std::string& snapshots) {
 const std::string kEditionOne = "Zp";
 const std::string kEditionTwo = "Dp";
 
-class LocationProgram : public ::testing::Test {
+class LocationProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(programFile())) FAIL() << "xrvud3 is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
+    LocationProgram() : ProgramFixture("xrvud3", "location-e2e") {}
     std::string printed() { return xr::testing::fileText(folder_.path() / "printer.txt"); }
     // A problem file as the program writes it: `sites` rows of weight, x and y (two-
     // dimensional) or weight and coordinate; the stored rows n + 1, columns the data + 1.
@@ -62,7 +54,6 @@ class LocationProgram : public ::testing::Test {
             }
         out << "-1,-1\r\n\"done\"\r\n";
     }
-    TempFolder folder_{"location-e2e"};
 };
 
 TEST_F(LocationProgram, SavedProblemHoldsBothLabelBlocksAndLoadsBack) {

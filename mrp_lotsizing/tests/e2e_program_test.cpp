@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "xrtesting/program_file.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 #include "xrtesting/snapshots.h"
 
@@ -26,19 +27,9 @@ std::vector<Screen> screens(const std::string& snapshots) {
 const std::string kToLotSizing = "Zs";
 const std::string kToMaterialsPlanning = "Zm";
 
-class MrpLotSizingProgram : public ::testing::Test {
+class MrpLotSizingProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(xr::testing::programFile("xrvud7"))) FAIL() << "xrvud7 is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            xr::testing::programFile("xrvud7"), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
-    TempFolder folder_{"xrvud7-e2e"};
+    MrpLotSizingProgram() : ProgramFixture("xrvud7", "xrvud7-e2e") {}
 };
 
 TEST_F(MrpLotSizingProgram, BillOfMaterialsSavesAndLoadsWithItsPeriods) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "project_test_support.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -33,23 +34,14 @@ std::vector<Screen> screens(const ProgramRun& r) {
     return xr::testing::splitSnapshots(r.snapshots);
 }
 
-class ProjectProgram : public ::testing::Test {
+class ProjectProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(programFile())) FAIL() << "xrvud9 is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", printer().string()}, {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
+    ProjectProgram() : ProgramFixture("xrvud9", "project-e2e") {}
     fs::path printer() const { return folder_.path() / "printer.txt"; }
     void write(const std::string& name, const std::vector<std::string>& lines) {
         std::ofstream out(folder_.path() / name, std::ios::binary);
         for (const auto& line : lines) out << line << "\r\n";
     }
-    TempFolder folder_{"project-e2e"};
 };
 
 TEST_F(ProjectProgram, NodeProblemSavedAndLoadedBackFromTheSetupScreen) {

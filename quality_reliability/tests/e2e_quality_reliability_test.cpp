@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qr_test_support.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -15,19 +16,9 @@ namespace fs = std::filesystem;
 using xr::testing::ProgramRun;
 using xr::testing::TempFolder;
 
-class QualityReliabilityProgram : public ::testing::Test {
+class QualityReliabilityProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(qr::testing::programFile())) FAIL() << "xrvudqc is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            qr::testing::programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
-    TempFolder folder_{"qc-e2e"};
+    QualityReliabilityProgram() : ProgramFixture("xrvudqc", "qc-e2e") {}
 };
 
 using qr::testing::contains;

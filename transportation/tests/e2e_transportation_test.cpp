@@ -11,6 +11,7 @@
 
 #include "screens_test_support.h"
 #include "seeded_problems.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace transportation::testing {
@@ -46,20 +47,9 @@ void WriteProblemFile(const fs::path& file, int moduleId, int m, int n,
     out << "-1,-1\r\n\"done\"\r\n";
 }
 
-class TransportationProgram : public ::testing::Test {
+class TransportationProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(programFile())) FAIL() << "xrvud4 is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", printerFile().string()}, {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
-    fs::path printerFile() const { return folder_.path() / "printer.txt"; }
-    std::string printed() const { return xr::testing::fileText(printerFile()); }
-    TempFolder folder_{"transportation-e2e"};
+    TransportationProgram() : ProgramFixture("xrvud4", "transportation-e2e") {}
 };
 
 Screens screens(const ProgramRun& r) {

@@ -9,6 +9,7 @@
 
 #include "waiting_lines_test_support.h"
 #include "xrrunlib/screen_text.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -29,18 +30,9 @@ std::vector<Screen> screens(const std::string& snapshots) {
 const std::string kEditionOne = "Zw";
 const std::string kEditionTwo = "Dw";
 
-class WaitingLinesProgram : public ::testing::Test {
+class WaitingLinesProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(programFile())) FAIL() << "xrvudq is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
+    WaitingLinesProgram() : ProgramFixture("xrvudq", "waiting-lines-e2e") {}
     // A problem file of the module as the program writes it: the header, the form's rows
     // and one column; the cells of column 1 given for rows 1 and on.
     void writeProblem(const std::string& name, const std::vector<float>& column) {
@@ -49,7 +41,6 @@ class WaitingLinesProgram : public ::testing::Test {
         for (float v : column) out << "0\r\n" << v << "\r\n";
         out << "-1,-1\r\n\"done\"\r\n";
     }
-    TempFolder folder_{"waiting-lines-e2e"};
 };
 
 TEST_F(WaitingLinesProgram, MultipleServersWithCostsMatchErlangsFormula) {

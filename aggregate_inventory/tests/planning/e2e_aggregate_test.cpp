@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens_test_support.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -20,23 +21,12 @@ using xr::testing::TempFolder;
 // Start-up through the title page (edition 1), Aggregate planning on the main menu.
 const std::string kToAggregate = "Za";
 
-class AggregateProgram : public ::testing::Test {
+class AggregateProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(aggregate_inventory::testing::programFile()))
-            FAIL() << "xrvud6 is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            aggregate_inventory::testing::programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
+    AggregateProgram() : ProgramFixture("xrvud6", "aggregate-e2e") {}
     std::vector<Screen> screens(const ProgramRun& r) {
         return xr::testing::splitSnapshots(r.snapshots);
     }
-    TempFolder folder_{"aggregate-e2e"};
 };
 
 TEST_F(AggregateProgram, AShortPlanKeepsItsShortageTreatmentThroughASave) {

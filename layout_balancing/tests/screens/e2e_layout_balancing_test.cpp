@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "layout_balancing_test_support.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace {
@@ -26,18 +27,9 @@ const std::string kTextbookLine = "n{Enter}9{Enter}{Enter}{Down}12{Down}{Space}{
                                   "{Right}g{Right}h{Left}{Up}e{Up}f{Up}c{Right}d{Left}{Up}a{Up}b"
                                   "{Up}b{Up}a{Enter}";
 
-class LayoutBalancingProgram : public ::testing::Test {
+class LayoutBalancingProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(programFile())) FAIL() << "xrvud5 is not built";
-    }
-    ProgramRun run(const std::string& script) {
-        return xr::testing::runProgramHeadless(
-            programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            {"1"});
-    }
+    LayoutBalancingProgram() : ProgramFixture("xrvud5", "layout-balancing-e2e") {}
     // Writes a problem file of `lines` (each ended with CR LF) into the drive folder.
     void writeFile(const std::string& name, const std::vector<std::string>& lines) {
         std::ofstream out(folder_.path() / name, std::ios::binary);
@@ -71,7 +63,6 @@ class LayoutBalancingProgram : public ::testing::Test {
         lines[index] = text;
         writeFile(name, lines);
     }
-    TempFolder folder_{"layout-balancing-e2e"};
 };
 
 TEST_F(LayoutBalancingProgram, BalancedLineIsSavedAndLoadsBackWithItsSettings) {
