@@ -35,17 +35,33 @@ struct Digits {
     bool negative = false;
 };
 
+// True when `magnitude` (positive, finite) times 10^places lies exactly halfway between
+// two whole numbers, that is when 2 * magnitude * 10^places is an odd whole number. With
+// magnitude = m * 2^e (m odd) that is m * 5^places * 2^(e + places + 1) for places >= 0,
+// and m * 2^(e + places + 1) / 5^-places otherwise: e + places + 1 must be 0, and for
+// negative places 5^-places must divide m. Read off the binary value, with no decimal
+// conversion.
+bool isTieAt(double magnitude, int places) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    if (mantissa == 0) return false;
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    exponent = exponent - 53 + zeros;
+    if (exponent + places + 1 != 0) return false;
+    for (int k = places; k < 0; ++k) {
+        if (mantissa % 5 != 0) return false;
+        mantissa /= 5;
+    }
+    return true;
+}
+
 // True when the exact value of `magnitude` (positive) lies exactly halfway between two
-// numbers of seven significant digits, at any magnitude: its exact decimal expansion
-// (which sixty digits hold for every single) is seven digits, a 5, then zeros.
-bool isSevenDigitTie(double magnitude) {
-    char buffer[96];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 60);
-    // "d.dddddd" then the eighth significant digit at index 8.
-    const char* end = std::find(buffer, result.ptr, 'e');
-    if (end - buffer < 9 || buffer[8] != '5') return false;
-    return std::all_of(static_cast<const char*>(buffer + 9), end, [](char c) { return c == '0'; });
+// numbers of seven significant digits whose first digit stands at 10^leadingPlace, at any
+// magnitude.
+bool isSevenDigitTie(double magnitude, int leadingPlace) {
+    return isTieAt(magnitude, SignificantDigits - 1 - leadingPlace);
 }
 
 // Seven significant digits of `value` (finite, nonzero) in scientific notation:
@@ -77,7 +93,7 @@ Digits sevenDigits(float value) {
     // to_chars rounds a tie to even; the old run time rounded it away from zero. A tie
     // that rounded up to a power of ten rounded away already (9999999.5 -> 1E+07).
     const bool powerOfTen = d.count == 1 && d.digit[0] == '1';
-    if (!powerOfTen && isSevenDigitTie(std::fabs(exact))) {
+    if (!powerOfTen && isSevenDigitTie(std::fabs(exact), d.exponent)) {
         const double beyond =
             std::nextafter(exact, negative ? -std::numeric_limits<double>::infinity()
                                            : std::numeric_limits<double>::infinity());
@@ -238,21 +254,22 @@ void appendLiteral(std::string& out, std::string_view text) {
 // `decimals` places: integer digits without leading zeros, then exactly `decimals`
 // fraction digits. The stored binary value is rounded, not its seven-digit text, as the
 // old run time's formatted output did (.245 is stored just below the half and prints
-// .24). Forty digits beyond the last decide the rounding for every single and double.
+// .24). The conversion rounds correctly but takes an exact tie to even; a tie (found from
+// the binary value itself) is taken away from zero instead.
 void fixedPointDigits(double value, int decimals, std::string& integerPart,
                       std::string& fractionPart) {
-    constexpr int Beyond = 40;
-    std::vector<char> buffer(static_cast<std::size_t>(320 + decimals + Beyond));
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::fixed, decimals + Beyond);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t point = text.find('.');
+    const double magnitude = std::fabs(value);
+    const bool tie = magnitude > 0 && isTieAt(magnitude, decimals);
+    std::vector<char> buffer(static_cast<std::size_t>(330 + decimals));
+    // A tie has exactly one more decimal, a 5: written out exactly, then rounded up.
+    const int places = tie ? decimals + 1 : decimals;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::fixed, places);
     std::string all = "0"; // room for a carry
-    all.append(text.substr(0, point));
-    all.append(text.substr(point + 1, static_cast<std::size_t>(decimals)));
-    if (text[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    for (const char* p = buffer.data(); p != result.ptr; ++p)
+        if (*p != '.') all += *p;
+    if (tie) {
+        all.pop_back(); // the 5
         std::size_t k = all.size();
         while (k-- > 0) {
             if (all[k] == '9') {
