@@ -1,11 +1,13 @@
 // xrvud6: Aggregate planning and inventory.
-// Its models (module ids 11, 12) join the module list as they are built; until
-// then the main menu offers them and the frame runs nothing for them.
+#include "inventory/inventory_procedure.h"
+#include "planning/aggregate_planning.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::AggregateInventory;
+    program.modules.push_back({xr::module::AggregatePlanning, aggregate::RunAggregatePlanning});
+    program.modules.push_back({xr::module::Inventory, inventory::RunInventoryModels});
     return xr::frame::runProgram(argc, argv, program);
 }

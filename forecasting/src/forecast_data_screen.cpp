@@ -330,7 +330,8 @@ float editTimeSeriesHeader(ForecastSession& s, int row, int column) {
         bool boxUsed = false;
         // The space bar changes the method's rows at once.
         const float key =
-            fr::editToggleCell(names, choice, 11, textPicture(41), boxUsed, true);
+            fr::editToggleCell(names, choice, 11, textPicture(41), boxUsed,
+                               fr::ToggleStart::ReturnAfterSpace);
         const bool changed = choice != s.method;
         s.method = choice;
         if (changed) methodChanged(s);

@@ -1,6 +1,7 @@
 // xrvud5: Operations layout, line balancing and learning curves.
-// Its models (module ids 8, 9, 10) join the module list as they are built; until
-// then the main menu offers them and the frame runs nothing for them.
+#include "balancing/line_balancing_model.h"
+#include "layout/process_layout_model.h"
+#include "learning/learning_curve_model.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
@@ -8,5 +9,12 @@ int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::LayoutBalancing;
     program.resetDataBoxAfterModule = xr::module::ProcessLayout;
+    program.modules.push_back({xr::module::ProcessLayout, [](xr::i16& action, xr::i16&) {
+                                   layout_balancing::RunProcessLayout(action);
+                               }});
+    program.modules.push_back({xr::module::LineBalancing, layout_balancing::RunLineBalancing});
+    program.modules.push_back({xr::module::LearningCurve, [](xr::i16& action, xr::i16&) {
+                                   layout_balancing::RunLearningCurve(action);
+                               }});
     return xr::frame::runProgram(argc, argv, program);
 }

@@ -107,11 +107,7 @@ std::string spellingOnDisk(const std::string& fullName) {
 // The file's lines; a file too large to be a data file is not read at all.
 std::vector<std::string> readFileLines(const std::string& name, bool& tooLarge) {
     requireExistingFile(name);
-    std::error_code ec;
-    const auto size = fs::file_size(plat::resolveUserPath(name), ec);
-    tooLarge = !ec && size > datafile::MaxFileBytes;
-    if (tooLarge) return {};
-    return plat::readTextLines(name);
+    return plat::readTextLines(name, datafile::MaxFileBytes, &tooLarge);
 }
 
 // The path text of the menu: the drive of dataPath as users name it, or the current

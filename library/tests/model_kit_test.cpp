@@ -350,6 +350,14 @@ TEST(ModelKitGraph, WithoutGraphicsTheBoxOrTheQuietFallback) {
     }
 }
 
+TEST(ModelKitCalls, AMessageBoxGivesBackTheKeyThatClosedIt) {
+    for (const std::string key : {"x", "\x1b"}) {
+        xr::testing::HeadlessSession session(key == "x" ? "x" : "{Esc}");
+        xr::testing::startModel(kTiny, {});
+        EXPECT_EQ(fr::messageBoxKey(-10, "Something to say"), key);
+    }
+}
+
 TEST(ModelKitGraph, WithGraphicsTheDrawingAndTheFootersKey) {
     xr::testing::HeadlessSession session("k");
     xr::testing::startModel(kTiny, {});

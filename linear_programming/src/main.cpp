@@ -1,6 +1,5 @@
 // xrvudlp: Linear programming.
-// Its model (module id 3) joins the module list when it is built; until then the
-// main menu offers it and the frame runs nothing for it.
+#include "linear_programming.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
@@ -9,5 +8,7 @@ int main(int argc, char** argv) {
     program.programNumber = xr::program::LinearProgramming;
     program.emptyTitleAfterModel = true;
     program.lowerDataBox = true;
+    program.modules.push_back(
+        {xr::module::LinearProgramming, linear_programming::RunLinearProgramming});
     return xr::frame::runProgram(argc, argv, program);
 }

@@ -1,11 +1,13 @@
 // xrvud7: Material requirements planning and lot sizing.
-// Its models (module ids 13, 14) join the module list as they are built; until
-// then the main menu offers them and the frame runs nothing for them.
+#include "lotsizing/lot_sizing.h"
+#include "mrp/mrp.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::MrpLotSizing;
+    program.modules.push_back({xr::module::MaterialsPlanning, mrp::RunMaterialsPlanning});
+    program.modules.push_back({xr::module::LotSizing, lot_sizing::RunLotSizing});
     return xr::frame::runProgram(argc, argv, program);
 }

@@ -137,18 +137,27 @@ void deleteFile(std::string_view userName) {
     if (::unlink(file.c_str()) != 0) raiseForFile(errno, file);
 }
 
-std::vector<std::string> readTextLines(std::string_view userName) {
+std::vector<std::string> readTextLines(std::string_view userName, std::size_t maxBytes,
+                                       bool* tooLarge) {
     const fs::path file = resolveUserPath(userName);
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a pipe with no writer cannot hold the program.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) raiseForFile(errno, file);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         raise(err::PathFileAccessError, file.string());
     }
+    if (tooLarge) *tooLarge = false;
     std::string text;
     char buffer[8192];
     for (;;) {
+        // The limit counts what is read, whatever size the file claims.
+        if (text.size() > maxBytes) {
+            ::close(fd);
+            if (tooLarge) *tooLarge = true;
+            return {};
+        }
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -175,12 +184,74 @@ std::vector<std::string> readTextLines(std::string_view userName) {
     return lines;
 }
 
+namespace {
+
+// The name a save writes under before it takes the file's place.
+std::string temporaryNameTemplate(const fs::path& folder, const fs::path& file) {
+    return (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+}
+
+// What an earlier save of the same file left behind when it was killed between naming
+// its new text and putting it in place.
+void removeStaleTemporaries(const fs::path& folder, const fs::path& file) {
+    const std::string prefix = "." + file.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            it->is_regular_file(ec))
+            fs::remove(it->path(), ec);
+    }
+}
+
+// A file without a name in `folder` (gone by itself if the program dies while writing
+// it), or -1 where the file system has none.
+int openUnnamedFile(const fs::path& folder) {
+#ifdef O_TMPFILE
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+#else
+    (void)folder;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file `fd` the name `tmpl` (a mkstemp template, filled in).
+bool nameUnnamedFile(int fd, std::string& tmpl) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = tmpl;
+        static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+        for (std::size_t i = name.size() - 6; i < name.size(); ++i)
+            name[i] = letters[static_cast<unsigned>(std::rand()) % 36];
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            tmpl = name;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+} // namespace
+
 void writeTextFileSafely(std::string_view userName, const std::vector<std::string>& lines) {
     const fs::path file = resolveUserPath(userName);
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
-    std::string tmpl = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
+    // Only a regular file is replaced: a save never takes the place of a device, a pipe
+    // or a folder that has the name.
+    struct stat existing {};
+    if (::lstat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+        !S_ISLNK(existing.st_mode))
+        raise(err::PathFileAccessError, file.string());
+    if (::stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        raise(err::PathFileAccessError, file.string());
+    removeStaleTemporaries(folder, file);
+    std::string tmpl = temporaryNameTemplate(folder, file);
+    int fd = openUnnamedFile(folder);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) fd = ::mkstemp(tmpl.data());
     if (fd < 0) raiseForFile(errno, file);
     std::string text;
     for (const auto& line : lines) {
@@ -195,18 +266,28 @@ void writeTextFileSafely(std::string_view userName, const std::vector<std::strin
         ::fchmod(fd, st.st_mode & 07777);
     else if (!failure)
         ::fchmod(fd, 0644);
+    bool named = !unnamed;
+    if (!failure && unnamed) {
+        named = nameUnnamedFile(fd, tmpl);
+        if (!named) failure = errno ? errno : EIO;
+    }
     if (::close(fd) != 0 && !failure) failure = errno;
     if (!failure && ::rename(tmpl.c_str(), file.c_str()) != 0) failure = errno;
     if (failure) {
-        ::unlink(tmpl.c_str());
+        if (named) ::unlink(tmpl.c_str());
         raiseForFile(failure, file);
     }
 }
 
 void appendText(std::string_view userName, std::string_view text) {
     const fs::path file = resolveUserPath(userName);
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Opened without waiting: a pipe that nobody reads is a device error (ENXIO), not a
+    // program that hangs. Once open, writes wait as usual.
+    const int fd = ::open(file.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (fd < 0) raiseForFile(errno, file);
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (const int failure = writeAll(fd, text.data(), text.size()); failure != 0) {
         ::close(fd);
         raiseForFile(failure, file);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -119,6 +122,69 @@ TEST_F(UserFiles, PermissionDeniedIs70) {
     put("ro.dat", "x");
     fs::permissions(folder / "ro.dat", fs::perms::none);
     EXPECT_EQ(errorOf([] { plat::readTextLines("B:ro.dat"); }), 70);
+}
+
+} // namespace
+
+namespace {
+
+// A name that is a pipe or a device: never read into memory without end, never waited
+// on, never replaced by a save (a saved "problem" must not take the place of /dev/null).
+TEST_F(UserFiles, PipesAndDevicesAreNeitherReadNorReplaced) {
+    const fs::path pipe = folder / "pipe.FOR";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.FOR");
+    fs::create_symlink("/dev/null", folder / "null.FOR");
+    for (const char* name : {"pipe.FOR", "zero.FOR", "null.FOR"}) {
+        SCOPED_TRACE(name);
+        const std::string user = (folder / name).string();
+        EXPECT_EQ(errorOf([&] { plat::readTextLines(user); }), plat::err::PathFileAccessError);
+        EXPECT_EQ(errorOf([&] { plat::writeTextFileSafely(user, {"1,2"}); }),
+                  plat::err::PathFileAccessError);
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // A print file that is a pipe nobody reads is a device error, not a hang.
+    EXPECT_NE(errorOf([&] { plat::appendText(pipe.string(), "x"); }), 0);
+}
+
+TEST_F(UserFiles, TheSizeLimitCountsTheBytesRead) {
+    std::ofstream(folder / "big.FOR", std::ios::binary) << std::string(10000, 'x');
+    bool tooLarge = false;
+    EXPECT_TRUE(plat::readTextLines((folder / "big.FOR").string(), 9999, &tooLarge).empty());
+    EXPECT_TRUE(tooLarge);
+    EXPECT_EQ(plat::readTextLines((folder / "big.FOR").string(), 10000, &tooLarge).size(), 1u);
+    EXPECT_FALSE(tooLarge);
+}
+
+// What a save killed in its last instant left is cleared by the next save of the file;
+// a save killed at any moment leaves at most that one name, and the file whole.
+TEST_F(UserFiles, KilledSavesLeaveNoTemporaryFilesBehind) {
+    const fs::path file = folder / "p.FOR";
+    std::ofstream(folder / ".p.FOR.a1b2c3") << "left by a killed save";
+    plat::writeTextFileSafely(file.string(), {"1"});
+    EXPECT_FALSE(fs::exists(folder / ".p.FOR.a1b2c3"));
+    const std::vector<std::string> lines(20000, std::string(40, '7'));
+    for (int run = 0; run < 20; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) plat::writeTextFileSafely(file.string(), lines);
+        }
+        ::usleep(static_cast<useconds_t>(2000 + run * 700));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        int leftovers = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().rfind(".p.FOR.", 0) == 0) ++leftovers;
+        EXPECT_LE(leftovers, 1) << run;
+        const std::string text = bytesOf(file);
+        EXPECT_TRUE(text == "1\r\n" || text.size() == lines.size() * 42) << run;
+    }
+    plat::writeTextFileSafely(file.string(), {"2"});
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string().rfind(".p.FOR.", 0), 0u) << entry.path();
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// xrvudqc: Quality control and reliability.
-// Its models (module ids 18, 19) join the module list as they are built; until
-// then the main menu offers them and the frame runs nothing for them.
+// xrvudqc: Quality control (module 18) and reliability (module 19).
+#include "quality/quality_control.h"
+#include "reliability/reliability.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::QualityReliability;
+    program.modules.push_back({xr::module::QualityControl, quality::RunQualityControl});
+    program.modules.push_back({xr::module::Reliability, reliability::RunSystemReliability});
     return xr::frame::runProgram(argc, argv, program);
 }

@@ -1,6 +1,5 @@
-// xrvud4: Transportation and assignment.
-// Its models (module ids 7, 16) join the module list as they are built; until
-// then the main menu offers them and the frame runs nothing for them.
+// xrvud4: Transportation and assignment, one model procedure for both modules.
+#include "transportation.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
@@ -8,5 +7,9 @@ int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::Transportation;
     program.lowerDataBox = true;
+    program.modules.push_back(
+        {xr::module::Transportation, transportation::RunTransportationAssignment});
+    program.modules.push_back(
+        {xr::module::Assignment, transportation::RunTransportationAssignment});
     return xr::frame::runProgram(argc, argv, program);
 }

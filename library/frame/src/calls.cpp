@@ -15,6 +15,13 @@ void messageBox(i16 code, const std::string& firstLine, const std::string& secon
     showScreen(code, firstLine, secondLine);
 }
 
+std::string messageBoxKey(i16 code, const std::string& firstLine, const std::string& secondLine) {
+    // ShowScreen hands the key back in its first text.
+    std::string first = firstLine, second = secondLine;
+    lib().ShowScreen(code, first, second);
+    return first;
+}
+
 void showDataFrame(bool setup) {
     showScreen(screen::DataFrame, {}, setup ? screen::SetupForm : "");
 }

@@ -136,16 +136,34 @@ float showLockedCell(std::string& text) {
     return key;
 }
 
-float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
-                     bool& boxUsed, bool returnAfterSpace) {
-    constexpr float ReturnAfterSpace = 3.0f;
-    i16 place = 1;
+namespace {
+float toggle(i16 place, TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
+             bool& boxUsed, ToggleStart start) {
+    // The toggle entry's key argument on entry.
+    constexpr float WaitForKeys = 0.0f, OpenBoxAtOnce = 1.0f, EndAfterSpace = 3.0f;
     std::string pic = picture;
-    float key = returnAfterSpace ? ReturnAfterSpace : 0.0f;
+    float key = start == ToggleStart::BoxAtOnce          ? OpenBoxAtOnce
+                : start == ToggleStart::ReturnAfterSpace ? EndAfterSpace
+                                                         : WaitForKeys;
     lib().ShowToggleMenu(choices, place, choice, prompt, pic, key);
     boxUsed = choice < 0;
     if (boxUsed) choice = static_cast<i16>(-choice);
     return key;
+}
+} // namespace
+
+float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
+                     bool& boxUsed, ToggleStart start) {
+    constexpr i16 FromCurrentCell = 1;
+    return toggle(FromCurrentCell, choices, choice, prompt, picture, boxUsed, start);
+}
+
+float editToggleCellAt(int screenRow, int screenColumn, TextArray& choices, i16& choice, i16 prompt,
+                       const std::string& picture, bool& boxUsed, ToggleStart start) {
+    constexpr i16 FromCellPosition = 0;
+    S().cellScreenRow = static_cast<float>(screenRow);
+    S().cellScreenColumn = static_cast<float>(screenColumn);
+    return toggle(FromCellPosition, choices, choice, prompt, picture, boxUsed, start);
 }
 
 void GridModel::drawWindowRows() {

@@ -17,6 +17,10 @@ namespace xr::frame {
 void showScreen(i16 code, std::string first = {}, std::string second = {});
 // A model's framed message box (codes -10, -20 ...) with its two lines; waits for a key.
 void messageBox(i16 code, const std::string& firstLine, const std::string& secondLine = {});
+// The same, giving back the key that closed the box (so that Esc can abandon what the box
+// interrupted).
+std::string messageBoxKey(i16 code, const std::string& firstLine,
+                          const std::string& secondLine = {});
 // The data screen's frame; setup = the setup screen's form (which empties the title).
 void showDataFrame(bool setup = false);
 // The solution frame and "Computing - Please wait ...".

@@ -94,11 +94,21 @@ void prepareNameCell();
 float editNumberCell(float& value, i16 prompt, const std::string& picture);
 float editTextCell(std::string& text, i16 prompt, const std::string& picture, bool asTyped = false);
 float showLockedCell(std::string& text);
+// How a toggle cell's edit begins.
+enum class ToggleStart {
+    Keys,             // waits for keys (the space bar, Enter for the box of choices)
+    BoxAtOnce,        // the box of choices opens before any key (a new problem's first toggle)
+    ReturnAfterSpace, // each space bar ends the edit with the cursor kept on the cell, for a
+                      // choice that changes what the screen shows
+};
 // `boxUsed` tells that the box menu covered the grid, which must then be drawn again.
-// `returnAfterSpace`: each space bar ends the edit (exit code 0, the cursor on the cell),
-// for a choice that changes what the screen shows.
 float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
-                     bool& boxUsed, bool returnAfterSpace = false);
+                     bool& boxUsed, ToggleStart start = ToggleStart::Keys);
+// The same for a cell at a screen position of the caller's own (one that stands left of
+// its grid column, or on a form).
+float editToggleCellAt(int screenRow, int screenColumn, TextArray& choices, i16& choice, i16 prompt,
+                       const std::string& picture, bool& boxUsed,
+                       ToggleStart start = ToggleStart::Keys);
 
 // --- The cell loop --------------------------------------------------------------------
 

@@ -1,0 +1,182 @@
+// The linear programming program file run headless from its start: a problem typed in and
+// solved, saved and loaded back, printed as equations, files that are refused or turned
+// round, and the largest problem loaded from its data file and solved.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "lp_screen_support.h"
+#include "lp_test_support.h"
+#include "xrtesting/program_run.h"
+
+namespace linear_programming::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using xr::testing::has;
+using xr::testing::ProgramRun;
+using xr::testing::rowWith;
+using xr::testing::TempFolder;
+
+// Edition Z on the title page, then Linear Programming on the main menu, a new problem.
+const std::string kNewWyndor = "ZlnWyndor{Enter}3{Enter}2{Enter}{Enter}";
+const std::string kWyndorData = "{Right}3{Enter}5{Enter}1{Enter}0{Enter}{Right}4{Enter}0{Enter}"
+                                "2{Enter}{Right}12{Enter}3{Enter}2{Enter}{Right}18{Enter}";
+
+// A problem file as the file menu writes it: the title line, the sizes, the column and row
+// labels, the column count again and the cells row by row.
+void WriteProblemFile(const fs::path& file, const LpProblemTable& t, const std::string& title) {
+    std::ofstream out(file, std::ios::binary);
+    const int m = t.constraints();
+    const int columns = t.variables() + 2;
+    out << "3.31,3,0,0,\"" << title << "\"\r\n" << m << "," << columns << "\r\n";
+    out << "\"\"\r\n";
+    for (int j = 1; j <= t.variables(); ++j) out << "\"x" << j << "\"\r\n";
+    out << "\"\"\r\n\"RHS\"\r\n\"\"\r\n";
+    for (int i = 1; i <= m; ++i) out << "\"const " << i << "\"\r\n";
+    out << columns << "\r\n";
+    for (int i = 0; i <= m; ++i)
+        for (int j = 0; j <= columns; ++j) out << t(i, j) << "\r\n";
+    out << "-1,-1\r\n\"done\"\r\n";
+}
+
+class LinearProgrammingProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(programFile())) FAIL() << "xrvudlp is not built";
+    }
+    ProgramRun run(const std::string& script, const std::vector<std::string>& arguments = {"1"}) {
+        return xr::testing::runProgramHeadless(
+            programFile(), script, folder_.path(),
+            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
+             {"XRVUD_DRIVE_A", folder_.path().string()}},
+            arguments);
+    }
+    std::string printed() { return xr::testing::fileText(folder_.path() / "printer.txt"); }
+    TempFolder folder_{"linear-programming-e2e"};
+};
+
+TEST_F(LinearProgrammingProgram, WyndorTypedInAndSolved) {
+    const ProgramRun r = run(kNewWyndor + kWyndorData + "{F10}{Snap}");
+    EXPECT_EQ(r.status, 3);
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_EQ(rowWith(shots[0], "Values ->"),
+              "║Values ->    2.00   6.00           $36.00                                     ║");
+    EXPECT_TRUE(has(shots[0], "   Solution    "));
+}
+
+TEST_F(LinearProgrammingProgram, TOnTheCommandLineSkipsTheTitleQuestion) {
+    const ProgramRun r = run("Zln4{Enter}3{Enter}{Enter}{Snap}", {"1", "t"});
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Number of constraints (2-99) 4"));
+    EXPECT_TRUE(has(shots[0], "Number of variables (2-99)  3"));
+    EXPECT_TRUE(has(shots[0], "Data Screen"));
+}
+
+TEST_F(LinearProgrammingProgram, SavedAndLoadedBackKeepsTheStepOptionButNotPrinting) {
+    // Step and PrtON on the options row, then saved as "wyn".
+    const ProgramRun saved =
+        run(kNewWyndor + "{Up}{Up}{Space}{Right}{Right}{Space}{Snap}{Down}{Down}" + "{Left}{Left}" +
+            kWyndorData + "{F7}wyn{Enter}{Snap}");
+    const auto before = xr::testing::splitSnapshots(saved.snapshots);
+    ASSERT_GE(before.size(), 1u);
+    EXPECT_TRUE(has(before[0], "Options-> Step    Cmputr PrtON"));
+    ASSERT_TRUE(fs::exists(folder_.path() / "wyn.LIN"));
+
+    const ProgramRun loaded = run("Zlla:wyn{Enter}{Snap}");
+    const auto after = xr::testing::splitSnapshots(loaded.snapshots);
+    ASSERT_GE(after.size(), 1u);
+    EXPECT_TRUE(has(after[0], "Options-> Step    Cmputr PrtOFF"));
+    EXPECT_TRUE(has(after[0], "   const 2      0      2   ≤      12.00"));
+    EXPECT_TRUE(has(after[0], "Wyndor"));
+}
+
+TEST_F(LinearProgrammingProgram, ShiftF9PrintsTheEquations) {
+    run(kNewWyndor + kWyndorData + "{SF9}{Snap}");
+    const std::string text = printed();
+    EXPECT_NE(text.find("\r\n + 3x1 + 5x2 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nconst 1:+ 1x1 < 4\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nconst 3:+ 3x1 + 2x2 < 18\r\n"), std::string::npos) << text;
+}
+
+TEST_F(LinearProgrammingProgram, EveryTableauIsPrintedWhenPrintingIsOn) {
+    run(kNewWyndor + "{Up}{Up}{Space}{Right}{Right}{Space}{Down}{Down}{Left}{Left}" + kWyndorData +
+        "{F10}{Enter}{Enter}{Enter}{Snap}");
+    const std::string text = printed();
+    for (const char* heading : {"Iteration 1", "Iteration 2", "Iteration 3"})
+        EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
+    EXPECT_NE(text.find("maximize    -3.00  -5.00   0.00   0.00   0.00   0.00"), std::string::npos)
+        << text;
+}
+
+TEST_F(LinearProgrammingProgram, AFileWithAnUnknownSignIsRefused) {
+    LpProblemTable t = MakeProblem(
+        ObjectiveSense::Maximize, {1, 1},
+        {{{1, 0}, ConstraintSign::LessOrEqual, 4}, {{0, 1}, ConstraintSign::LessOrEqual, 3}});
+    t(2, t.signColumn()) = 5.0f;
+    WriteProblemFile(folder_.path() / "bad.LIN", t, "Bad");
+    const ProgramRun r = run("Zlla:bad{Enter}{Snap}{Enter}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(has(shots[0], "The file's constraint 2 has no sign ≤, = or ≥"));
+    EXPECT_TRUE(has(shots[1], "Setup Screen"));
+}
+
+TEST_F(LinearProgrammingProgram, ANegativeRightHandSideIsTurnedRoundOnLoad) {
+    // -x1 + x2 >= -2 is loaded as x1 - x2 <= 2; with x2 <= 3 the optimum is (5, 3).
+    const LpProblemTable t = MakeProblem(
+        ObjectiveSense::Maximize, {1, 1},
+        {{{-1, 1}, ConstraintSign::GreaterOrEqual, -2}, {{0, 1}, ConstraintSign::LessOrEqual, 3}});
+    WriteProblemFile(folder_.path() / "neg.LIN", t, "Negative");
+    const ProgramRun r = run("Zlla:neg{Enter}{Snap}{F10}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(has(shots[0], "   const 1      1     -1   ≤       2.00"));
+    EXPECT_TRUE(has(shots[1], "Values ->    5.00   3.00            $8.00"));
+}
+
+TEST_F(LinearProgrammingProgram, TheSiblingProductsLpFileIsImported) {
+    // Title "Imported", sense 1, 2 x 2: max 3 x1 + 5 x2, x1 <= 4, 3 x1 + 2 x2 <= 18.
+    {
+        std::ofstream out(folder_.path() / "prob.lp", std::ios::binary);
+        out << "0,0\r\n1\r\n0,0,0,0,0,0\r\n\"Imported\"\r\n1,0\r\n2,2\r\n"
+               "3,0,0,0\r\n5,0,0,0\r\n\"a\",0,0,0\r\n\"b\",0,0,0\r\n"
+               "1,0,0,0\r\n0,0,0,0\r\n\"<\",0,0,0\r\n4,0,0,0\r\n"
+               "3,0,0,0\r\n2,0,0,0\r\n\"<\",0,0,0\r\n18,0,0,0\r\n";
+    }
+    const ProgramRun r = run("Zll{F4}prob{Enter}{Snap}{F10}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(has(shots[0], "   const 2      3      2   ≤      18.00"));
+    EXPECT_TRUE(has(shots[0], "Options-> NO step Cmputr PrtOFF"));
+    EXPECT_EQ(rowWith(shots[1], "Values ->"),
+              "║Values ->    0.00   9.00           $45.00                                     ║");
+    EXPECT_EQ(rowWith(shots[1], "RHS"),
+              "║              x 1    x 2           RHS                                        ║");
+}
+
+TEST_F(LinearProgrammingProgram, TheLargestProblemFromItsDataFile) {
+    // Dense 99 x 99, a third of the rows of each sign; its optimum computed independently.
+    WriteProblemFile(folder_.path() / "dense.LIN", DenseProblem(DenseFamily::MixedSigns, 99, 99, 1),
+                     "Dense");
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun r = run("Zlla:dense{Enter}{F10}{Snap}");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 1u);
+    // Too large for the grid: straight to the solution table.
+    EXPECT_TRUE(has(shots[0], "Solution value = 26849.24")) << rowWith(shots[0], "Solution value");
+    EXPECT_TRUE(has(shots[0], "Optimal   Reduced"));
+    // The whole program run, start-up and load included.
+    EXPECT_LT(seconds, 5.0);
+    std::printf("start, load, solve and show 99 x 99: %.3f s\n", seconds);
+}
+
+} // namespace
+} // namespace linear_programming::testing
