@@ -164,4 +164,24 @@ TEST_F(JobShopProgram, PrintoutOfALongProblem) {
     EXPECT_NE(printed.find("job 12,job 11,job 10"), std::string::npos);
 }
 
+TEST_F(JobShopProgram, TheDataScreensPrintCarriesTheLastAnswers) {
+    std::string keys = kEditionTwo + "nLong{Enter}12{Enter}1{Enter}";
+    for (int t = 12; t >= 1; --t) keys += std::to_string(t) + "{Down}";
+    // Before a run the printout holds the data; after one, the answers as well.
+    run(keys + "{F9}{F6}");
+    ASSERT_TRUE(fs::exists(printer()));
+    const std::string before = xr::testing::fileText(printer());
+    EXPECT_NE(before.find(" job 12         1       0     0\r\n"), std::string::npos) << before;
+    EXPECT_EQ(before.find("TOTAL"), std::string::npos);
+    fs::remove(printer());
+    run(keys + "{F10}{Esc}{F9}{F6}");
+    const std::string after = xr::testing::fileText(printer());
+    EXPECT_NE(
+        after.find("job 12         1       0     0                      1       1               0"),
+        std::string::npos)
+        << after;
+    EXPECT_NE(after.find("TOTAL        364               0"), std::string::npos);
+    EXPECT_NE(after.find("job 12,job 11,job 10"), std::string::npos);
+}
+
 } // namespace

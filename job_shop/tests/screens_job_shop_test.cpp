@@ -238,6 +238,46 @@ TEST(JobShopRun, LongResultsScrollWithTheirKeyLine) {
     EXPECT_TRUE(has(shots[2], "Enter the day number of the current day (or enter 0 to ignore)"));
 }
 
+TEST(JobShopRun, NinetyNineJobsScrollToTheirTotals) {
+    // Times 99, 98, ..., 1: SPT in reverse row order, total flow 99*100*101/6 = 166650,
+    // 166650 / 4950 = 33.667 jobs in the system, average flow 1683.33. The names of the
+    // sequence are too long for a line and are left out.
+    std::string keys = size(99, 1);
+    for (int t = 99; t >= 1; --t) keys += std::to_string(t) + "{Down}";
+    keys += "{F10}{Snap}";
+    for (int k = 0; k < 10; ++k) keys += "{PgDn}";
+    const Screens shots = runJobShop(keys + "{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(
+        has(shots[0],
+            "  job 1       99       0     0                     99    4950               0 ║"));
+    const auto& end = shots[1];
+    EXPECT_TRUE(has(
+        end, "║job 99         1       0     0                      1       1               0 ║"));
+    EXPECT_TRUE(has(
+        end, "║                                              TOTAL     166650               0║"));
+    EXPECT_TRUE(has(end, "║Average # jobs in system =  33.6667"));
+    EXPECT_TRUE(has(
+        end, "║SEQUENCE                                      AVERAGE  1683.33            0.00║"));
+    EXPECT_FALSE(has(end, "job 99,"));
+}
+
+TEST(JobShopRun, TheMethodsBoxChoosesTheRule) {
+    // Enter on the method cell opens the list; the third item is Slack (due - time:
+    // 2 4 10 12 14, row order), shown with its slack column.
+    const Screens shots =
+        runJobShop(kFiveJobs + "{Home}{Enter}{Snap}{Down}{Down}{Enter}{F10}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(has(shots[0], "Toggle Menu"));
+    EXPECT_TRUE(has(shots[0], "Moore    - Minimize the number of late jobs"));
+    EXPECT_EQ(rowWith(shots[1], "Order"),
+              "║Slack    mach. 1 Due Dat #OPNS  slack            Order Flow tm           Tardy║");
+    EXPECT_TRUE(
+        has(shots[1],
+            "║job 1          6       8     1      2            first      6               0 ║"));
+    EXPECT_TRUE(has(shots[1], "║job 1,job 2,job 3,job 4,job 5"));
+}
+
 TEST(JobShopDataScreen, InsAndDelKeepTheTodayRowBelowTheJobs) {
     // Day 7 typed on the "Today #" row, then a row inserted after job 1 and job 3 deleted.
     const std::string keys = size(3, 1) + "{Down}{Down}{Down}7{Enter}{Up}{Up}{Up}";
@@ -266,6 +306,13 @@ TEST(JobShopHelp, TheDataScreensHelpShowsTheEditionsPage) {
         EXPECT_TRUE(has(shots[0], "schedule which finishes the soonest (minimizes the makespan)"));
         EXPECT_TRUE(has(shots[1], "Data Screen"));
     }
+}
+
+TEST(JobShopHelp, TheSetupScreensHelpShowsTheSamePage) {
+    const Screens shots = runJobShop("{Snap}", xr::action::Help, 2);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "This is the JOB SHOP SCHEDULING module."));
+    EXPECT_TRUE(has(shots[0], "Least slack time per operation"));
 }
 
 TEST(JobShopSetup, EscAtTheTitleOrTheSizeLeaves) {
