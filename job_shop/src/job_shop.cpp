@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "job_shop_data_screen.h"
+#include "job_shop_procedure.h"
 #include "job_shop_results.h"
 #include "job_shop_session.h"
 #include "problem_file_rules.h"
@@ -14,14 +15,13 @@
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
-namespace job_shop {
+namespace job_shop::screens {
 
-namespace {
-
-using namespace screens;
 namespace fr = xr::frame;
 using fr::lib;
 using fr::S;
+
+namespace {
 
 void placeCursorAtStart() {
     S().currentRow = 1;
@@ -30,7 +30,9 @@ void placeCursorAtStart() {
     S().leftColumnIndex = 0;
 }
 
-bool newProblem(JobShopSession& s) {
+} // namespace
+
+bool NewJobShopProblem(JobShopSession& s) {
     xr::ModuleSessionState& st = S();
     fr::showDataFrame(true);
     if (!fr::editTitle(true)) return false;
@@ -55,6 +57,8 @@ bool newProblem(JobShopSession& s) {
     return true;
 }
 
+namespace {
+
 fr::ProblemData problemData(JobShopSession& s) {
     fr::ProblemData p;
     p.table = s.table;
@@ -66,7 +70,9 @@ fr::ProblemData problemData(JobShopSession& s) {
     return p;
 }
 
-void saveProblem(JobShopSession& s) {
+} // namespace
+
+void SaveJobShopProblem(JobShopSession& s) {
     JobTable t = jobTable(s);
     PrepareSave(t, s.jobs(), s.machines, s.methodInUse());
     takeJobTable(s, t);
@@ -76,7 +82,7 @@ void saveProblem(JobShopSession& s) {
 
 // The file menu's load into copies: the file's problem replaces the one on screen only when
 // it is a problem of one or two machines under a method the edition offers.
-fr::LoadOutcome loadProblem(JobShopSession& s) {
+fr::LoadOutcome LoadJobShopProblem(JobShopSession& s) {
     xr::ModuleSessionState& st = S();
     fr::ProblemData problem = problemData(s);
     LoadedFileCheck check;
@@ -117,63 +123,78 @@ fr::LoadOutcome loadProblem(JobShopSession& s) {
     return fr::LoadOutcome::Loaded;
 }
 
-class JobShopGrid : public fr::ModelGrid {
-  public:
-    explicit JobShopGrid(JobShopSession& session) : s_(session) {}
+void JobShopGrid::setLayout(bool keepCursor) {
+    setDataLayout(s_, keepCursor);
+}
+void JobShopGrid::drawScreen() {
+    drawDataScreen(s_);
+}
+void JobShopGrid::drawColumnLabels() {
+    drawColumnHeadings(s_);
+}
+void JobShopGrid::drawRow(int windowRow) {
+    drawDataRow(s_, windowRow);
+}
+void JobShopGrid::cellDefaults() {
+    setCellKind(s_);
+}
+float JobShopGrid::editCell(int, int) {
+    return editJobShopCell(s_);
+}
 
-    void setLayout(bool keepCursor) override { setDataLayout(s_, keepCursor); }
-    void drawScreen() override { drawDataScreen(s_); }
-    void drawColumnLabels() override { drawColumnHeadings(s_); }
-    void drawRow(int windowRow) override { drawDataRow(s_, windowRow); }
-    void cellDefaults() override { setCellKind(s_); }
-    float editCell(int, int) override { return editJobShopCell(s_); }
-
-    void insertDelete(i16 op) override {
-        xr::ModuleSessionState& st = S();
-        const int cursor = fr::cursorRow();
-        if ((op != xr::rowcol::InsertRow && op != xr::rowcol::DeleteRow) || cursor < 1 ||
-            cursor > st.rowCount) {
-            lib().PlayAlertSound();
-            return;
-        }
-        // The current day stands below the last job: it is taken out of the rows that move
-        // and put back below the new last job.
-        const float day = s_.currentDay();
-        s_.currentDayCell() = 0.0f;
-        i16 refused = 0;
-        i16 rowsLeft = static_cast<i16>(kMaxJobs - st.rowCount);
-        i16 columnsLeft = 0;
-        i16 columns = kTableColumnBound;
-        lib().InsertDeleteRowColumn(op, refused, s_.table, st.rowCount, columns, s_.rowLabels,
-                                    s_.columnLabels, rowsLeft, columnsLeft);
-        if (refused == 0) {
-            // A deletion leaves the old last job's cells behind the new last row.
-            for (int c = 1; c <= kTableColumnBound; ++c) s_.table(st.rowCount + 1, c) = 0.0f;
-            s_.hasAnswers = false;
-        }
-        if (s_.oneMachine()) s_.currentDayCell() = day;
+void JobShopGrid::insertDelete(i16 op) {
+    xr::ModuleSessionState& st = S();
+    const int cursor = fr::cursorRow();
+    if ((op != xr::rowcol::InsertRow && op != xr::rowcol::DeleteRow) || cursor < 1 ||
+        cursor > st.rowCount) {
+        lib().PlayAlertSound();
+        return;
     }
+    // The current day stands below the last job: it is taken out of the rows that move
+    // and put back below the new last job.
+    const float day = s_.currentDay();
+    s_.currentDayCell() = 0.0f;
+    i16 refused = 0;
+    i16 rowsLeft = static_cast<i16>(kMaxJobs - st.rowCount);
+    i16 columnsLeft = 0;
+    i16 columns = kTableColumnBound;
+    lib().InsertDeleteRowColumn(op, refused, s_.table, st.rowCount, columns, s_.rowLabels,
+                                s_.columnLabels, rowsLeft, columnsLeft);
+    if (refused == 0) {
+        // A deletion leaves the old last job's cells behind the new last row.
+        for (int c = 1; c <= kTableColumnBound; ++c) s_.table(st.rowCount + 1, c) = 0.0f;
+        s_.hasAnswers = false;
+    }
+    if (s_.oneMachine()) s_.currentDayCell() = day;
+}
 
-  protected:
-    void help() override { ShowJobShopHelp(s_.edition); }
-    void load() override { loadProblem(s_); }
-    void save() override { saveProblem(s_); }
-    void print() override { printDataScreen(s_); }
-    void run() override { runJobShopProblem(s_); }
+void JobShopGrid::help() {
+    ShowJobShopHelp(s_.edition);
+}
+void JobShopGrid::load() {
+    LoadJobShopProblem(s_);
+}
+void JobShopGrid::save() {
+    SaveJobShopProblem(s_);
+}
+void JobShopGrid::print() {
+    printDataScreen(s_);
+}
+void JobShopGrid::run() {
+    runJobShopProblem(s_);
+}
 
-  private:
-    JobShopSession& s_;
-};
+namespace {
 
 class JobShopFlow : public fr::ModelFlow {
   public:
     explicit JobShopFlow(JobShopSession& session) : s_(session) {}
 
     void help() override { ShowJobShopHelp(s_.edition); }
-    bool newProblem() override { return job_shop::newProblem(s_); }
+    bool newProblem() override { return NewJobShopProblem(s_); }
     bool loadFromSetup() override {
         S().rowCount = 1;
-        return loadProblem(s_) == fr::LoadOutcome::Loaded;
+        return LoadJobShopProblem(s_) == fr::LoadOutcome::Loaded;
     }
     fr::CommandOutcome dataScreen() override {
         JobShopGrid grid(s_);
@@ -186,11 +207,17 @@ class JobShopFlow : public fr::ModelFlow {
 
 } // namespace
 
+} // namespace job_shop::screens
+
+namespace job_shop {
+
 void RunJobShopSequencing(i16& actionCode, i16& editionIndex) {
+    using screens::JobShopFlow;
+    using screens::JobShopSession;
     JobShopSession s;
     s.edition = editionIndex;
     JobShopFlow flow(s);
-    fr::runModelProcedure(flow, actionCode);
+    xr::frame::runModelProcedure(flow, actionCode);
 }
 
 } // namespace job_shop

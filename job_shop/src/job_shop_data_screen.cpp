@@ -22,6 +22,9 @@ constexpr int kNameWidth = 8;
 constexpr const char* kNumberPicture = "######";
 constexpr const char* kOperationsPicture = "####";
 constexpr const char* kTodayLabel = "Today #";
+// Job names and machine headings stand left-aligned in their cells, as typed, while they
+// are edited too, like the fixed headings beside them.
+constexpr bool kNamesAsTyped = true;
 // Rows are two screen lines apart up to this many jobs.
 constexpr int kMostSpacedJobs = 4;
 // Window rows on a 25-line screen; taller screens add boxRowOffset / 1.2.
@@ -104,7 +107,8 @@ float editHeadingCell(JobShopSession& s, int column) {
     if (column == 0) return editMethodCell(s);
     if (column <= s.machines) {
         fr::prepareNameCell();
-        return fr::editTextCell(s.columnLabels[column], kMachinePrompt, textPicture(kNameWidth));
+        return fr::editTextCell(s.columnLabels[column], kMachinePrompt, textPicture(kNameWidth),
+                                kNamesAsTyped);
     }
     return lockedCell(s.columnLabels[column]);
 }
@@ -119,7 +123,8 @@ float editTodayCell(JobShopSession& s, int column) {
 float editJobCell(JobShopSession& s, int row, int column) {
     if (column == 0) {
         fr::prepareNameCell();
-        return fr::editTextCell(s.rowLabels[row], kJobPrompt, textPicture(kNameWidth));
+        return fr::editTextCell(s.rowLabels[row], kJobPrompt, textPicture(kNameWidth),
+                                kNamesAsTyped);
     }
     if (column <= s.machines)
         return editNumber(s, s.table(row, column), kTimePrompt, kNumberPicture);
