@@ -262,6 +262,21 @@ TEST(JobShopRun, NinetyNineJobsScrollToTheirTotals) {
     EXPECT_FALSE(has(end, "job 99,"));
 }
 
+TEST(JobShopRun, ATallScreenShowsTwentyJobsWithoutScrolling) {
+    // 43 lines: CINT(18 / 1.2 + 12) = 27 rows, room for 20 jobs and the 4 lines below them.
+    std::string keys = size(20, 1);
+    for (int t = 20; t >= 1; --t) keys += std::to_string(t) + "{Down}";
+    const Screens tall = runJobShop(keys + "{F10}{Snap}", xr::action::New, 2, 43);
+    ASSERT_GE(tall.size(), 1u);
+    EXPECT_TRUE(has(tall[0],
+                    "Press <Esc> key to edit data or highlighted key or function key for options"));
+    // 1 + 2 + ... + 20 summed: 20 * 21 * 22 / 6 = 1540.
+    EXPECT_TRUE(has(tall[0], "TOTAL       1540               0"));
+    const Screens normal = runJobShop(keys + "{F10}{Snap}");
+    ASSERT_GE(normal.size(), 1u);
+    EXPECT_TRUE(has(normal[0], "Use direction keys to scroll through the answers"));
+}
+
 TEST(JobShopRun, TheMethodsBoxChoosesTheRule) {
     // Enter on the method cell opens the list; the third item is Slack (due - time:
     // 2 4 10 12 14, row order), shown with its slack column.
