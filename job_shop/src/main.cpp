@@ -1,11 +1,11 @@
 // xrvud8: Job shop sequencing.
-// Its model (module id 15) joins the module list when it is built; until then the
-// main menu offers it and the frame runs nothing for it.
+#include "job_shop.h"
 #include "xrframe/program_frame.h"
 #include "xrrunlib/codes.h"
 
 int main(int argc, char** argv) {
     xr::frame::ProgramDescription program;
     program.programNumber = xr::program::JobShop;
+    program.modules.push_back({xr::module::JobShop, job_shop::RunJobShopSequencing});
     return xr::frame::runProgram(argc, argv, program);
 }
