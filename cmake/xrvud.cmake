@@ -41,6 +41,8 @@ function(xr_add_model_program program)
     add_library(${screens_lib} STATIC ${program_sources})
     target_include_directories(${screens_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${screens_lib} PUBLIC xrframe ${solver_lib})
+    # The benchmarks of screen paths link every model's screens from this one list.
+    set_property(GLOBAL APPEND PROPERTY XR_SCREENS_TARGETS ${screens_lib})
   endif()
   add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp)
   target_link_libraries(${program} PRIVATE ${screens_lib} xrframe ${solver_lib}
