@@ -10,6 +10,9 @@
 
 namespace forecasting::screens {
 
+// The box of a data file that holds no forecasting problem the model can take.
+constexpr i16 kFileRefusedBox = -50;
+
 namespace {
 
 // The first cell of a loaded problem that holds what its cell's editor would refuse, as
@@ -58,18 +61,19 @@ bool loadedProblemFits(const LoadedProblem& loaded) {
     const int periods = loaded.rows - 2;
     const std::string held = plat::numberText(static_cast<float>(periods));
     if (periods > kMaxPeriods) {
-        xr::frame::messageBox(-50, "This data file is too large for the forecasting model",
+        xr::frame::messageBox(kFileRefusedBox,
+                              "This data file is too large for the forecasting model",
                               "It holds" + held + " rows of data; at most 99 can be used");
         return false;
     }
     if (periods < 2) {
-        xr::frame::messageBox(-50, "This data file does not hold a forecasting problem",
+        xr::frame::messageBox(kFileRefusedBox, "This data file does not hold a forecasting problem",
                               "It holds" + held + " rows of data; at least 2 are needed");
         return false;
     }
     if (loaded.subModule == kRegression &&
         (loaded.columns < 2 || loaded.columns > kMaxIndependentVariables + 1)) {
-        xr::frame::messageBox(-50, "This data file does not hold a forecasting problem",
+        xr::frame::messageBox(kFileRefusedBox, "This data file does not hold a forecasting problem",
                               "A regression needs 1 to 6 independent variables");
         return false;
     }
@@ -77,7 +81,8 @@ bool loadedProblemFits(const LoadedProblem& loaded) {
         const auto [row, column] = cellOutsideItsLimits(
             *loaded.table, periods, loaded.subModule == kRegression, loaded.columns);
         if (row >= 0) {
-            xr::frame::messageBox(-50, "This data file does not hold a forecasting problem",
+            xr::frame::messageBox(kFileRefusedBox,
+                                  "This data file does not hold a forecasting problem",
                                   "Row" + plat::numberText(static_cast<float>(row)) + ", column" +
                                       plat::numberText(static_cast<float>(column)) +
                                       " holds more than its cell takes");

@@ -276,9 +276,9 @@ void applyCellLimits(ForecastSession& s) {
     // new column would push the dependent variable out of column 1.
     const int column = fr::cursorColumn();
     if (s.regression())
-        st.dataScreenKind = column >= 1 ? 3 : 1;
+        st.dataScreenKind = column >= 1 ? xr::datakind::RowsAndColumns : xr::datakind::Rows;
     else
-        st.dataScreenKind = row < 0 ? 0 : 1;
+        st.dataScreenKind = row < 0 ? xr::datakind::Nothing : xr::datakind::Rows;
     st.fieldMaximum = 9999999;
     st.fieldDecimals = 9;
     // A row change never moves the cursor sideways; a row with fewer cells than the one

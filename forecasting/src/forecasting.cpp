@@ -160,7 +160,8 @@ class ForecastGrid : public fr::ModelGrid {
     void insertDelete(i16 op) override {
         // Deleting with the cursor on the headings row (or the label column) would move the
         // data over the parameters kept in row 0 and column 0.
-        if ((op == 12 && fr::cursorRow() < 1) || (op == 14 && fr::cursorColumn() < 1)) {
+        if ((op == xr::rowcol::DeleteRow && fr::cursorRow() < 1) ||
+            (op == xr::rowcol::DeleteColumn && fr::cursorColumn() < 1)) {
             lib().PlayAlertSound();
             return;
         }
@@ -180,7 +181,7 @@ class ForecastGrid : public fr::ModelGrid {
             s_.variables = static_cast<i16>(columns - 1);
             return;
         }
-        if (op == 11) {
+        if (op == xr::rowcol::InsertRow) {
             const int row = fr::cursorRow();
             if (row >= 1 && row <= st.rowCount) s_.table(row, 2) = static_cast<float>(row);
         }
@@ -206,9 +207,9 @@ class ForecastGrid : public fr::ModelGrid {
     void keepStartRowInStep(i16 op, int cursor) {
         const int n = S().rowCount;
         int start = s_.startRow;
-        const bool deleted = op == 12 && start == cursor;
-        if (op == 11 && start > cursor) ++start;
-        if (op == 12 && start > cursor) --start;
+        const bool deleted = op == xr::rowcol::DeleteRow && start == cursor;
+        if (op == xr::rowcol::InsertRow && start > cursor) ++start;
+        if (op == xr::rowcol::DeleteRow && start > cursor) --start;
         float forecast = 0.0f, trend = 0.0f;
         if (!deleted && start >= 1 && start <= n) {
             forecast = s_.table(start, 3);
