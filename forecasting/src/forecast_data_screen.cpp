@@ -151,28 +151,33 @@ void setDataLayout(ForecastSession& session, bool keepCursor) {
     xr::ModuleSessionState& st = S();
     const int n = session.periods();
     setProblemLimits();
-    st.rowSpacing = session.compactRows ? 1.0f : fr::rowSpacingFor(n, st.boxRowOffset / 2 + 1);
-    st.rowsPerScreen = fr::rowsPerScreenFor(13, st.boxRowOffset);
-    st.gridMode = 1;
-    st.lastGridRow = static_cast<i16>(n);
-    st.lastGridColumn = static_cast<i16>(session.variables + 1);
-    st.firstDataRow = static_cast<i16>(fr::screenRowOf(st.dataBoxTopRow, st.rowSpacing, 4));
-    st.homeRow = session.regression() ? 0 : -3;
-    st.homeColumn = 0;
+    fr::GridLayout g;
+    g.gridMode = 1;
+    // What Ins and Del may do and the Enter direction follow the cell (applyCellLimits).
+    g.dataScreenKind = st.dataScreenKind;
+    g.gridOptionFlag = st.gridOptionFlag;
+    g.rowSpacing = session.compactRows ? 1.0f : fr::rowSpacingFor(n, st.boxRowOffset / 2 + 1);
+    g.rowsPerScreen = fr::rowsPerScreenFor(13, st.boxRowOffset);
+    g.columnsPerScreen = st.columnsPerScreen;
+    g.lastGridRow = static_cast<i16>(n);
+    g.lastGridColumn = static_cast<i16>(session.variables + 1);
+    g.firstDataRow = static_cast<i16>(fr::screenRowOf(st.dataBoxTopRow, g.rowSpacing, 4));
+    g.homeRow = static_cast<i16>(session.regression() ? 0 : -3);
+    g.homeColumn = 0;
     for (int k = 0; k < kColumnStartSlots; ++k) {
         int start;
         if (session.regression())
             start = k == 0 ? 2 : 11 + 8 * (k - 1);
         else
             start = k < 8 ? kTimeSeriesColumnStarts[k] : 70 + 5 * (k - 7);
-        st.columnStart[k] = static_cast<i16>(std::min(start, 79));
+        g.columnStarts.push_back(static_cast<i16>(std::min(start, 79)));
     }
+    // The cursor is the caller's; a new window starts at the top left.
+    fr::reapplyGridLayout(g);
     if (!keepCursor) {
         st.topRowIndex = 0;
         st.leftColumnIndex = 0;
     }
-    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
-    st.lastColumnShown = fr::columnsShown(st.columnsPerScreen, st.lastGridColumn);
 }
 
 int lastDataColumnShown(const ForecastSession& s) {
