@@ -4,11 +4,13 @@
 #include "terminal_backend.h"
 
 #include <algorithm>
+#include <csignal>
 #include <clocale>
 #include <cstdlib>
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <optional>
 #include <string_view>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -16,6 +18,7 @@
 #include <vector>
 #include <wchar.h>
 
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "terminal_cells.h"
@@ -102,6 +105,12 @@ std::string modeResetSequence() {
     return capability("sgr0") + capability("cnorm") + capability("rmkx");
 }
 
+// What a terminal without an alternate screen (the Linux console) is left with at the
+// end: a clear screen, as the shell had none of the program's pictures.
+std::string clearWithoutAlternateScreen() {
+    return capability("rmcup").empty() ? capability("clear") : std::string();
+}
+
 // What endwin would send, prepared for a signal handler that cannot call it.
 std::string restoreSequence() {
     std::string bytes = modeResetSequence();
@@ -109,11 +118,14 @@ std::string restoreSequence() {
     if (!leaveAlternate.empty()) {
         bytes += leaveAlternate;
     } else {
-        const std::string move = capability("cup");
-        if (!move.empty()) bytes += tiparm(move.c_str(), LINES - 1, 0);
-        bytes += "\r\n";
+        bytes += clearWithoutAlternateScreen();
     }
     return bytes;
+}
+
+// Asks an xterm-like terminal to make its window `rows` by `columns` characters.
+std::string windowSizeRequest(int rows, int columns) {
+    return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
 }
 
 // The streams a backend was given to own: `input` may be `output` itself.
@@ -223,7 +235,10 @@ class TerminalBackend final : public ConsoleBackend {
         active_ = false;
         if (guarded_) disarmSignalRestore();
         set_term(screen_);
-        if (!lent_) endwin();
+        if (!lent_) {
+            endwin();
+            sendNow(clearWithoutAlternateScreen());
+        }
         delscreen(screen_);
         screen_ = nullptr;
         if (ownsStreams_) closeStreams(output_, input_);
@@ -234,6 +249,31 @@ class TerminalBackend final : public ConsoleBackend {
     bool showsGraphics() const override { return brailleWide_; }
 
   private:
+    // Bytes of our own, after everything curses has sent.
+    void sendNow(const std::string& bytes) {
+        if (bytes.empty()) return;
+        std::fflush(output_);
+        writeAll(fileno(output_), bytes.data(), bytes.size());
+    }
+
+    // Ctrl-Z: the terminal goes back to the shell while the program is stopped, as the
+    // terminal's own suspend key would do, and the screen is drawn again when the
+    // program is continued. The whole process group stops, as the terminal would stop
+    // it. A program that was started with the stop ignored, or that no shell could
+    // continue (an orphaned process group), is not stopped at all.
+    void stopUntilContinued() {
+        struct sigaction byDefault {}, previous {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        ::sigaction(SIGTSTP, &byDefault, &previous);
+        if (previous.sa_handler != SIG_IGN) {
+            suspend();
+            ::kill(0, SIGTSTP);
+            resume();
+        }
+        ::sigaction(SIGTSTP, &previous, nullptr);
+    }
+
     std::pair<int, int> terminalSize() const {
         winsize size{};
         if (active_ && ::ioctl(fileno(output_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0)
@@ -324,7 +364,13 @@ class TerminalBackend final : public ConsoleBackend {
         drawnValid_ = false;
         wattrset(stdscr, A_NORMAL);
         werase(stdscr);
-        const auto lines = wrapWords(terminalTooSmallMessage(rows), std::max(width, 1));
+        // An xterm-like terminal can make itself large enough: it is asked once.
+        if (!sizeRequested_) {
+            sizeRequested_ = true;
+            sendNow(windowSizeRequest(rows, std::max(width, ScreenColumns)));
+        }
+        const auto lines =
+            wrapWords(terminalTooSmallMessage(rows, height, width), std::max(width, 1));
         const int top = std::max(0, (height - static_cast<int>(lines.size())) / 2);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const int length = static_cast<int>(lines[i].size());
@@ -339,6 +385,16 @@ class TerminalBackend final : public ConsoleBackend {
         wnoutrefresh(stdscr);
         doupdate();
     }
+
+    // What the terminal sent along with the input just read, if anything.
+    static std::optional<RawInput> nextWaitingInput() {
+        wtimeout(stdscr, 0);
+        wint_t code = 0;
+        const int status = wget_wch(stdscr, &code);
+        if (status == ERR) return std::nullopt;
+        return RawInput{status, code};
+    }
+    const NextInput inputWaiting = nextWaitingInput;
 
     std::string readKey(bool wait) {
         if (!active_) return "";
@@ -357,12 +413,17 @@ class TerminalBackend final : public ConsoleBackend {
             const TerminalKey key = translateKey(status, code);
             switch (key.kind) {
             case TerminalKey::Resize: redrawAll(); break;
-            case TerminalKey::Interrupt: endProgram(130);
+            case TerminalKey::Interrupt: throw BreakRequested{};
+            case TerminalKey::Suspend: stopUntilContinued(); break;
             case TerminalKey::Ignored: break;
-            case TerminalKey::Key:
+            case TerminalKey::Escape:
+            case TerminalKey::Key: {
+                const std::string text =
+                    key.kind == TerminalKey::Key ? key.text : readAfterEscape(inputWaiting).text;
                 // While the screen cannot be seen, keys would act on it blindly.
                 if (messageShown_) break;
-                return key.text;
+                return text;
+            }
             }
         }
     }
@@ -386,6 +447,7 @@ class TerminalBackend final : public ConsoleBackend {
     bool cursorShown_ = true; // curses starts with the cursor shown
 
     bool messageShown_ = false;
+    bool sizeRequested_ = false;
     int messageRows_ = 0, messageHeight_ = 0, messageWidth_ = 0;
 };
 
@@ -393,17 +455,32 @@ void restoreAtExit() {
     if (guardedBackend) guardedBackend->shutdown();
 }
 
-std::string unusableTerminal(const char* terminalType) {
+const char* terminalName(const char* terminalType) {
     const char* name = terminalType ? terminalType : std::getenv("TERM");
-    if (!name || !*name)
+    return name ? name : "";
+}
+
+std::string unusableTerminal(const char* terminalType) {
+    const std::string name = terminalName(terminalType);
+    if (name.empty())
         return "The terminal type is not set: set TERM (for example TERM=xterm-256color)";
-    return std::string("The terminal type \"") + name + "\" is unknown on this system";
+    return "The terminal type \"" + name + "\" is unknown on this system";
+}
+
+// A terminal that cannot place its cursor (TERM=dumb, a printing terminal) would show
+// the screens as garbage: it is refused as a terminal type that is not set is.
+std::string terminalWithoutCursorAddressing(const char* terminalType) {
+    return "The terminal type \"" + std::string(terminalName(terminalType)) +
+           "\" cannot place the cursor: set TERM (for example TERM=xterm-256color)";
 }
 
 } // namespace
 
-std::string terminalTooSmallMessage(int rows) {
-    return "Please make the terminal at least 80 columns by " + std::to_string(rows) + " rows";
+std::string terminalTooSmallMessage(int rows, int height, int width) {
+    return "Please make the terminal at least 80 columns by " + std::to_string(rows) +
+           " rows: it has " + std::to_string(width) + " columns by " + std::to_string(height) +
+           ". Make its window larger or its font smaller; the program goes on as soon as the "
+           "terminal is large enough.";
 }
 
 std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
@@ -421,12 +498,20 @@ std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
         return nullptr;
     }
     set_term(screen);
-    // Raw: Ctrl-S, Ctrl-Q, Ctrl-Z and Ctrl-\ are keys like any other; Ctrl-C is read as
-    // a key and ends the program the way SIGINT does.
+    if (capability("cup").empty()) {
+        delscreen(screen);
+        problem = terminalWithoutCursorAddressing(setup.terminalType);
+        if (setup.ownsStreams) closeStreams(setup.output, setup.input);
+        return nullptr;
+    }
+    // Raw: Ctrl-S, Ctrl-Q and Ctrl-\ are keys like any other; Ctrl-C and Ctrl-Z are read
+    // as keys, so that Ctrl-C reaches the program's quit question and Ctrl-Z gives the
+    // terminal back before the program stops.
     raw();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    requestNumericKeypad();
     keypad(stdscr, TRUE);
     // A lone Esc is a key of its own here; waiting long for more bytes would make it slow.
     set_escdelay(25);
