@@ -4,8 +4,8 @@
 #include "terminal_backend.h"
 
 #include <algorithm>
-#include <csignal>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <curses.h>
 #include <fcntl.h>
@@ -262,7 +262,8 @@ class TerminalBackend final : public ConsoleBackend {
     // it. A program that was started with the stop ignored, or that no shell could
     // continue (an orphaned process group), is not stopped at all.
     void stopUntilContinued() {
-        struct sigaction byDefault {}, previous {};
+        struct sigaction byDefault {
+        }, previous{};
         byDefault.sa_handler = SIG_DFL;
         sigemptyset(&byDefault.sa_mask);
         ::sigaction(SIGTSTP, &byDefault, &previous);

@@ -6,8 +6,8 @@
 #include <curses.h>
 #include <list>
 #include <string>
-#include <utility>
 #include <term.h>
+#include <utility>
 
 #include "terminal_keys.h"
 

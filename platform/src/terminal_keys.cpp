@@ -44,8 +44,8 @@ TerminalKey functionKey(int n) {
     const int group = (n - 1) / 12, index = (n - 1) % 12;
     if (group > 4) return unknownKey();
     if (index >= 10) {
-        constexpr int elevenAndTwelve[] = {scan::F11,     scan::ShiftF11, scan::CtrlF11,
-                                           scan::CtrlF11, scan::AltF11};
+        constexpr int elevenAndTwelve[] = {scan::F11, scan::ShiftF11, scan::CtrlF11, scan::CtrlF11,
+                                           scan::AltF11};
         return extended(elevenAndTwelve[group] + (index - 10));
     }
     constexpr int firstOfGroup[] = {scan::F1, scan::ShiftF1, scan::CtrlF1, scan::CtrlF1,

@@ -203,7 +203,9 @@ TEST(TerminalPty, KeysFromTheBytesTerminalsSend) {
         // Alt with a letter or digit: the old keyboard's codes (Alt-M 50, Alt-Q 16, Alt-1 120).
         {"\x1bm", extendedKey(50)},
         {"\x1bQ", extendedKey(16)},
-        {"\x1b" "1", extendedKey(120)},
+        {"\x1b"
+         "1",
+         extendedKey(120)},
         // F11, F12, Ctrl and Alt with cursor and function keys.
         {"\x1b[23~", extendedKey(133)},
         {"\x1b[24~", extendedKey(134)},

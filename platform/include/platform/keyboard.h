@@ -15,9 +15,8 @@ inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End =
 inline constexpr int CtrlF1 = 94, AltF1 = 104;
 inline constexpr int F11 = 133, F12 = 134, ShiftF11 = 135, ShiftF12 = 136, CtrlF11 = 137,
                      CtrlF12 = 138, AltF11 = 139, AltF12 = 140;
-inline constexpr int CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118,
-                     CtrlHome = 119, CtrlPgUp = 132, CtrlUp = 141, CtrlDown = 145, CtrlIns = 146,
-                     CtrlDel = 147;
+inline constexpr int CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118, CtrlHome = 119,
+                     CtrlPgUp = 132, CtrlUp = 141, CtrlDown = 145, CtrlIns = 146, CtrlDel = 147;
 inline constexpr int AltHome = 151, AltUp = 152, AltPgUp = 153, AltLeft = 155, AltRight = 157,
                      AltEnd = 159, AltDown = 160, AltPgDn = 161, AltIns = 162, AltDel = 163;
 // Alt-1 .. Alt-9 and Alt-0 are 120 .. 129; Alt-minus and Alt-equals follow them.
