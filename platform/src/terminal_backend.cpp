@@ -15,6 +15,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <wchar.h>
 
@@ -493,18 +494,18 @@ std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
     // Before newterm: ncurses then leaves these signals to us and handles the rest.
     if (setup.guardTerminal) installSignalRestore();
     SCREEN* screen = newterm(setup.terminalType, setup.output, setup.input);
-    if (screen == nullptr) {
-        problem = unusableTerminal(setup.terminalType);
+    // A terminal refused leaves the line settings as they were before curses saw it.
+    const auto refuse = [&](std::string reason) -> std::unique_ptr<ConsoleBackend> {
+        if (screen) delscreen(screen);
+        if (haveModes) ::tcsetattr(fd, TCSANOW, &shellModes);
+        problem = std::move(reason);
         if (setup.ownsStreams) closeStreams(setup.output, setup.input);
         return nullptr;
-    }
+    };
+    if (screen == nullptr) return refuse(unusableTerminal(setup.terminalType));
     set_term(screen);
-    if (capability("cup").empty()) {
-        delscreen(screen);
-        problem = terminalWithoutCursorAddressing(setup.terminalType);
-        if (setup.ownsStreams) closeStreams(setup.output, setup.input);
-        return nullptr;
-    }
+    if (capability("cup").empty())
+        return refuse(terminalWithoutCursorAddressing(setup.terminalType));
     // Raw: Ctrl-S, Ctrl-Q and Ctrl-\ are keys like any other; Ctrl-C and Ctrl-Z are read
     // as keys, so that Ctrl-C reaches the program's quit question and Ctrl-Z gives the
     // terminal back before the program stops.

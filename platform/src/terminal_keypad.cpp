@@ -2,30 +2,20 @@
 // terminal's "smkx" string, in which the keypad sends escape sequences in place of its
 // digits and operators. Here that string asks for numeric keypad mode instead, so that
 // the keypad types what its keys show; the cursor keys' mode stays as curses sets it.
-// Its own file: <term.h> defines a macro for every capability name.
+#include <cstring>
 #include <curses.h>
-#include <list>
-#include <string>
-#include <term.h>
-#include <utility>
 
 #include "terminal_keys.h"
 
 namespace plat::terminal {
 
 void requestNumericKeypad() {
-    if (cur_term == nullptr) return;
-    const char* transmit = keypad_xmit;
-    if (transmit == nullptr || transmit == reinterpret_cast<const char*>(-1)) return;
-    std::string bytes = transmit;
-    const std::string applicationMode = "\x1b=", numericMode = "\x1b>";
-    const auto at = bytes.find(applicationMode);
-    if (at == std::string::npos) return;
-    bytes.replace(at, applicationMode.size(), numericMode);
-    // Curses reads the string through this pointer for as long as the terminal is in
-    // use: each terminal opened keeps its own (a list never moves its elements).
-    static std::list<std::string> kept;
-    keypad_xmit = kept.emplace_back(std::move(bytes)).data();
+    // The string curses sends is the one the terminal's entry holds: it is changed where
+    // it stands, DECKPAM (ESC =) becoming DECKPNM (ESC >), a change of the same length.
+    char* transmit = tigetstr("smkx");
+    if (transmit == nullptr || transmit == reinterpret_cast<char*>(-1)) return;
+    for (char* at = std::strstr(transmit, "\x1b="); at != nullptr; at = std::strstr(at, "\x1b="))
+        at[1] = '>';
 }
 
 } // namespace plat::terminal
