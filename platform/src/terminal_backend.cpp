@@ -129,6 +129,24 @@ std::string windowSizeRequest(int rows, int columns) {
     return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
 }
 
+// Until the first endwin, ncurses flushes its output after every cursor movement, so a
+// screen update goes out in as many writes as it has moves. One endwin at start-up
+// leaves that state; the next update takes the terminal back. The terminal's alternate
+// screen is not left on the way: a program started by the program switch finds the
+// previous program's last picture there, and it must stay until the new one draws.
+void leaveStartUpOutputState() {
+    char* leaveAlternate = tigetstr("rmcup");
+    const bool hasIt = leaveAlternate != nullptr && leaveAlternate != reinterpret_cast<char*>(-1) &&
+                       *leaveAlternate != 0;
+    const char first = hasIt ? *leaveAlternate : 0;
+    if (hasIt) *leaveAlternate = 0; // the string curses sends, empty for this once
+    def_prog_mode();
+    endwin();
+    if (hasIt) *leaveAlternate = first;
+    // The program's line settings at once: keys typed before the first update are keys.
+    reset_prog_mode();
+}
+
 // The streams a backend was given to own: `input` may be `output` itself.
 void closeStreams(FILE* output, FILE* input) {
     if (input && input != output) std::fclose(input);
@@ -521,6 +539,8 @@ std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
     if (has_colors() && start_color() == OK) colours = colourModeFor(true, COLORS, COLOR_PAIRS);
     definePairs(colours);
     defineExtraKeySequences();
+
+    leaveStartUpOutputState();
 
     auto backend = std::make_unique<TerminalBackend>(screen, setup, unicode, colours);
     if (setup.guardTerminal) {

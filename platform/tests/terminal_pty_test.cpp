@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <curses.h>
 #include <fcntl.h>
+#include <fstream>
 #include <mutex>
 #include <pty.h>
 #include <string>
@@ -121,6 +122,42 @@ TEST(TerminalPty, PresentSendsOnlyWhatChanged) {
     fill(s, 'a');
     pty.backend().present(s);
     EXPECT_GT(pty.drain().size(), full / 2);
+}
+
+// Write calls of this thread so far.
+long long writesSoFar() {
+    std::ifstream in("/proc/thread-self/io");
+    std::string name;
+    long long value = 0;
+    while (in >> name >> value)
+        if (name == "syscw:") return value;
+    return -1;
+}
+
+// An update that moves the cursor on every row (one cell changed in each, as a page of
+// a grid changes its numbers) goes to the terminal in a write or two, not in one write
+// per cursor movement.
+TEST(TerminalPty, AScreenUpdateGoesOutInAFewWrites) {
+    for (int rows : {25, 50}) {
+        SCOPED_TRACE(rows);
+        PseudoTerminal pty(rows, 80);
+        ASSERT_TRUE(pty.ready()) << pty.problem();
+        plat::ScreenState s = blankScreen(rows);
+        fill(s, 'A');
+        pty.backend().present(s);
+        pty.drain();
+        for (int r = 1; r <= rows; ++r) s.at(r, 40).ch = '#';
+        s.cursorVisible = true;
+        s.cursorRow = 7;
+        s.cursorColumn = 12;
+        const long long before = writesSoFar();
+        pty.backend().present(s);
+        const long long writes = writesSoFar() - before;
+        EXPECT_GE(writes, 1);
+        EXPECT_LE(writes, 2);
+        const std::string sent = pty.drain();
+        EXPECT_LT(sent.size(), 2000u) << sent;
+    }
 }
 
 TEST(TerminalPty, CursorShownOnlyWhereTheScreenWantsIt) {
