@@ -129,22 +129,48 @@ std::string windowSizeRequest(int rows, int columns) {
     return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
 }
 
+// A capability string of the terminal's entry emptied for a while: curses sends the
+// string it finds there, so an empty one is not sent.
+class HeldCapability {
+  public:
+    explicit HeldCapability(const char* name) : text_(tigetstr(name)) {
+        if (text_ == reinterpret_cast<char*>(-1) || (text_ && *text_ == 0)) text_ = nullptr;
+        if (text_) {
+            first_ = *text_;
+            *text_ = 0;
+        }
+    }
+    ~HeldCapability() { release(); }
+    HeldCapability(const HeldCapability&) = delete;
+    HeldCapability& operator=(const HeldCapability&) = delete;
+    void release() {
+        if (text_) *text_ = first_;
+        text_ = nullptr;
+    }
+    bool held() const { return text_ != nullptr; }
+
+  private:
+    char* text_;
+    char first_ = 0;
+};
+
 // Until the first endwin, ncurses flushes its output after every cursor movement, so a
 // screen update goes out in as many writes as it has moves. One endwin at start-up
-// leaves that state; the next update takes the terminal back. The terminal's alternate
-// screen is not left on the way: a program started by the program switch finds the
-// previous program's last picture there, and it must stay until the new one draws.
-void leaveStartUpOutputState() {
-    char* leaveAlternate = tigetstr("rmcup");
-    const bool hasIt = leaveAlternate != nullptr && leaveAlternate != reinterpret_cast<char*>(-1) &&
-                       *leaveAlternate != 0;
-    const char first = hasIt ? *leaveAlternate : 0;
-    if (hasIt) *leaveAlternate = 0; // the string curses sends, empty for this once
-    def_prog_mode();
-    endwin();
-    if (hasIt) *leaveAlternate = first;
+// leaves that state, and the next update takes the terminal back. The terminal's
+// alternate screen is neither left nor entered again on the way (curses entered it when
+// it started): a program started by the program switch finds the previous program's
+// last picture there, and it stays until the new one draws. The returned string to
+// enter the alternate screen is held until that next update.
+std::unique_ptr<HeldCapability> leaveStartUpOutputState() {
+    auto enterAlternate = std::make_unique<HeldCapability>("smcup");
+    {
+        HeldCapability leaveAlternate("rmcup");
+        def_prog_mode();
+        endwin();
+    }
     // The program's line settings at once: keys typed before the first update are keys.
     reset_prog_mode();
+    return enterAlternate;
 }
 
 // The streams a backend was given to own: `input` may be `output` itself.
@@ -213,8 +239,12 @@ class TerminalBackend final : public ConsoleBackend {
         if (active_ && !lent_) beep();
     }
 
+    // `held` comes back once curses has taken the terminal back from the start-up endwin.
+    void holdUntilFirstUpdate(std::unique_ptr<HeldCapability> held) { held_ = std::move(held); }
+
     void suspend() override {
         if (!active_ || lent_) return;
+        held_.reset();
         def_prog_mode();
         endwin();
         lent_ = true;
@@ -239,6 +269,7 @@ class TerminalBackend final : public ConsoleBackend {
     // is thus what the user sees until the next program draws, never the shell's screen.
     void handOverToNextProgram() override {
         if (!active_ || lent_) return;
+        held_.reset();
         const std::string modes = modeResetSequence();
         std::fflush(output_);
         writeAll(fileno(output_), modes.data(), modes.size());
@@ -252,6 +283,7 @@ class TerminalBackend final : public ConsoleBackend {
     void shutdown() override {
         if (!active_) return;
         active_ = false;
+        held_.reset(); // the string lives in the terminal's entry, freed below
         if (guarded_) disarmSignalRestore();
         set_term(screen_);
         if (!lent_) {
@@ -268,6 +300,14 @@ class TerminalBackend final : public ConsoleBackend {
     bool showsGraphics() const override { return brailleWide_; }
 
   private:
+    void updateTerminal() {
+        doupdate();
+        releaseHeld();
+    }
+    void releaseHeld() {
+        if (held_ && !isendwin()) held_.reset();
+    }
+
     // Bytes of our own, after everything curses has sent.
     void sendNow(const std::string& bytes) {
         if (bytes.empty()) return;
@@ -308,7 +348,7 @@ class TerminalBackend final : public ConsoleBackend {
         if (havePicture_)
             render();
         else
-            doupdate();
+            updateTerminal();
     }
 
     void render() {
@@ -339,7 +379,7 @@ class TerminalBackend final : public ConsoleBackend {
             }
         placeCursor(rows);
         wnoutrefresh(stdscr);
-        doupdate();
+        updateTerminal();
     }
 
     void drawCell(int row, int column) {
@@ -403,7 +443,7 @@ class TerminalBackend final : public ConsoleBackend {
         }
         leaveok(stdscr, TRUE);
         wnoutrefresh(stdscr);
-        doupdate();
+        updateTerminal();
     }
 
     // What the terminal sent along with the input just read, if anything.
@@ -423,6 +463,7 @@ class TerminalBackend final : public ConsoleBackend {
             wtimeout(stdscr, wait ? -1 : 0);
             wint_t code = 0;
             const int status = wget_wch(stdscr, &code);
+            releaseHeld(); // a read draws what changed in the window first
             if (status == ERR) {
                 if (!wait) return "";
                 // A blocking read that keeps failing has lost its terminal for good.
@@ -454,6 +495,7 @@ class TerminalBackend final : public ConsoleBackend {
     bool ownsStreams_;
     bool guarded_;
     ColourMode colours_;
+    std::unique_ptr<HeldCapability> held_;
     bool active_ = true;
     bool lent_ = false;
     wchar_t wide_[256]{};
@@ -540,9 +582,9 @@ std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
     definePairs(colours);
     defineExtraKeySequences();
 
-    leaveStartUpOutputState();
-
+    auto heldEnter = leaveStartUpOutputState();
     auto backend = std::make_unique<TerminalBackend>(screen, setup, unicode, colours);
+    backend->holdUntilFirstUpdate(std::move(heldEnter));
     if (setup.guardTerminal) {
         if (haveModes) armSignalRestore(fd, restoreSequence(), shellModes);
         static const bool hooked = std::atexit(restoreAtExit) == 0;
