@@ -38,7 +38,8 @@ inline const std::string KeyEsc = "\x1b";
 inline const std::string KeyTab = "\t";
 inline const std::string KeyBackspace = "\b";
 
-// Blocks until a key comes and returns it. Presents the screen first.
+// Blocks until a key comes and returns it. Presents the screen first. Both reads throw
+// BreakRequested for Ctrl-C.
 std::string waitKey();
 // Returns a key that is waiting, or "" when none is.
 std::string pollKey();
