@@ -146,16 +146,18 @@ void BM_PgDnInTheLibrarysGrid(benchmark::State& state) {
         if (!grid.tallAsAsked(mode)) state.SkipWithError("no tall screen");
         plat::present();
         PerKey perKey;
-        const auto typeAndTake = [&](const std::string& key) {
+        // The key is typed before `before` is taken: its write is none of the grid's.
+        const auto typeAndTake = [&](const std::string& key, Usage* before = nullptr) {
             (void)!::write(master, key.data(), key.size());
+            if (before) *before = threadUsage();
             benchmark::DoNotOptimize(grid.editCell());
             plat::present();
         };
         for (auto _ : state) {
             const bool atTheEnd = xr::state().topRowIndex + xr::state().lastRowShown >= GridRows;
             if (atTheEnd) typeAndTake("\x1b[H"); // Home
-            const Usage before = threadUsage();
-            typeAndTake(PgDnKey);
+            Usage before;
+            typeAndTake(PgDnKey, &before);
             const Usage after = threadUsage();
             perKey.add(before, after);
             state.SetIterationTime(after.cpuSeconds - before.cpuSeconds);
