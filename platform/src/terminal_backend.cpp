@@ -447,14 +447,20 @@ class TerminalBackend final : public ConsoleBackend {
     }
 
     // What the terminal sent along with the input just read, if anything.
-    static std::optional<RawInput> nextWaitingInput() {
+    // A change of size ends the sequence; the screen is drawn again once it is read.
+    std::optional<RawInput> nextWaitingInput() {
         wtimeout(stdscr, 0);
         wint_t code = 0;
         const int status = wget_wch(stdscr, &code);
         if (status == ERR) return std::nullopt;
+        if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+            resizedMeanwhile_ = true;
+            return std::nullopt;
+        }
         return RawInput{status, code};
     }
-    const NextInput inputWaiting = nextWaitingInput;
+    const NextInput inputWaiting = [this] { return nextWaitingInput(); };
+    bool resizedMeanwhile_ = false;
 
     std::string readKey(bool wait) {
         if (!active_) return "";
@@ -481,6 +487,10 @@ class TerminalBackend final : public ConsoleBackend {
             case TerminalKey::Key: {
                 const std::string text =
                     key.kind == TerminalKey::Key ? key.text : readAfterEscape(inputWaiting).text;
+                if (resizedMeanwhile_) {
+                    resizedMeanwhile_ = false;
+                    redrawAll();
+                }
                 // While the screen cannot be seen, keys would act on it blindly.
                 if (messageShown_) break;
                 return text;
