@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library_interface.h"
+#include "platform/keyboard.h"
 #include "xrframe/program_frame.h"
 #include "xrtesting/started_state.h"
 
@@ -172,6 +173,28 @@ TEST(ProgramFrame, AnErrorInAModelGoesToTheUsersChoice) {
         EXPECT_TRUE(contains(shots[2], c.shownNext));
         EXPECT_EQ(xr::state().actionCode, c.actionCode);
     }
+}
+
+// Ctrl-C at the terminal breaks off the key read wherever it is: no trap of the model
+// takes it, and the loop asks the quit question; "N" there is the main menu.
+TEST(ProgramFrame, TheBreakKeyReachesTheQuitQuestion) {
+    FrameSession session("N{Snap}N{Snap}", 4);
+    static bool wentOn;
+    wentOn = false;
+    std::vector<Call> calls;
+    fr::ProgramDescription program;
+    program.programNumber = 12;
+    program.modules.push_back({4, recording(calls, [](int) {
+                                   fr::underMainTrap([] { throw plat::BreakRequested{}; });
+                                   wentOn = true;
+                               })});
+    session.run(program);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(wentOn);
+    const auto shots = session.shots();
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(contains(shots[0], "Quit? (Y,N)"));
+    EXPECT_TRUE(contains(shots[1], " Main menu "));
 }
 
 // A disk or file error in a model has its own box, and the model goes on after the step.

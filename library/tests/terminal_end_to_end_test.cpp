@@ -426,3 +426,45 @@ TEST_F(TerminalEndToEnd, TheShellShowsItsTextOnItsOwnScreenAndTheMenuComesBack) 
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl-C in the real program is the quit question, never the end of the program; Alt
+// with a letter is no Esc followed by the letter (Alt-m does not open the main menu).
+// The program ends through the quit question with the terminal's settings as before.
+TEST_F(TerminalEndToEnd, CtrlCAsksTheQuitQuestionAndAltMIsNoMainMenu) {
+    TmuxSession tmux;
+    ASSERT_TRUE(tmux.start(first, term)) << dump(tmux.screen());
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "To accompany"); }))
+        << dump(tmux.screen());
+    tmux.keys("z");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Screen type/color selection"); }));
+    tmux.keys("1");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Main menu "); }));
+    tmux.keys("f");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Setup Screen "); }))
+        << dump(tmux.screen());
+    tmux.keys("M-m");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(shows(tmux.screen(), " Setup Screen ")) << dump(tmux.screen());
+    EXPECT_FALSE(shows(tmux.screen(), " Main menu ")) << dump(tmux.screen());
+
+    tmux.keys("C-c");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Quit? (Y,N)"); }))
+        << dump(tmux.screen());
+    EXPECT_EQ(tmux.program().second, "xrvud2");
+    tmux.keys("N");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Main menu "); }))
+        << dump(tmux.screen());
+    tmux.keys("C-c");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Quit? (Y,N)"); }))
+        << dump(tmux.screen());
+    tmux.keys("Y");
+    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "EXIT="); })) << dump(tmux.screen());
+    const Screen shown = tmux.screen();
+    EXPECT_TRUE(shows(shown, "EXIT=0")) << dump(shown);
+    EXPECT_TRUE(shows(shown, "line settings kept")) << dump(shown);
+    EXPECT_EQ(tmux.display("#{alternate_on}"), "0");
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // Chooses the console backend and keeps it for the life of the program.
 #include "platform/console.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/headless.h"
@@ -12,10 +13,21 @@ std::unique_ptr<ConsoleBackend>& backend() {
     static std::unique_ptr<ConsoleBackend> b;
     return b;
 }
+
+// With SIGXFSZ ignored, a write beyond the file-size limit (ulimit -f) fails with EFBIG, which the
+// file layer reports as a full disk, in place of the signal ending the program at once with the
+// terminal left raw and a temporary file behind.
+void writesBeyondTheFileSizeLimitFail() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 } // namespace
 
 bool startConsole(std::string& problem) {
     if (backend()) return true;
+    writesBeyondTheFileSizeLimitFail();
     const char* keys = std::getenv("XRVUD_KEYS");
     backend() =
         (keys && *keys) ? makeHeadlessBackendFromSettings(problem) : makeTerminalBackend(problem);

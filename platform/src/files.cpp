@@ -288,7 +288,8 @@ void appendText(std::string_view userName, std::string_view text) {
     if (fd < 0) raiseForFile(errno, file);
     if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (const int failure = writeAll(fd, text.data(), text.size()); failure != 0) {
+    // A print file may be a pipe whose reader has gone: a device error, not the end.
+    if (const int failure = writeAllToPipe(fd, text.data(), text.size()); failure != 0) {
         ::close(fd);
         raiseForFile(failure, file);
     }

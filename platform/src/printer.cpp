@@ -65,12 +65,7 @@ void sendToSpooler() {
     // SIGPIPE (the terminal would not be given back): the write fails instead.
     int writeFailure = 0;
     if (child > 0) {
-        struct sigaction ignore {
-        }, previous{};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGPIPE, &ignore, &previous);
-        writeFailure = writeAll(fds[1], text.data(), text.size());
-        ::sigaction(SIGPIPE, &previous, nullptr);
+        writeFailure = writeAllToPipe(fds[1], text.data(), text.size());
     }
     ::close(fds[1]);
     int status = 0;

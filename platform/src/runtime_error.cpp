@@ -21,7 +21,9 @@ int errorNumberFromErrno(int e, bool forDirectory) {
     case EPERM:
     case EROFS: return err::PermissionDenied;
     case ENOSPC:
-    case EDQUOT: return err::DiskFull;
+    case EDQUOT:
+    case EFBIG: return err::DiskFull; // the file-size limit, too
+
     case EMFILE:
     case ENFILE: return err::TooManyFiles;
     case ENAMETOOLONG:

@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <optional>
 #include <string_view>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <wchar.h>
 
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "terminal_cells.h"
@@ -102,6 +106,12 @@ std::string modeResetSequence() {
     return capability("sgr0") + capability("cnorm") + capability("rmkx");
 }
 
+// What a terminal without an alternate screen (the Linux console) is left with at the
+// end: a clear screen, as the shell had none of the program's pictures.
+std::string clearWithoutAlternateScreen() {
+    return capability("rmcup").empty() ? capability("clear") : std::string();
+}
+
 // What endwin would send, prepared for a signal handler that cannot call it.
 std::string restoreSequence() {
     std::string bytes = modeResetSequence();
@@ -109,11 +119,58 @@ std::string restoreSequence() {
     if (!leaveAlternate.empty()) {
         bytes += leaveAlternate;
     } else {
-        const std::string move = capability("cup");
-        if (!move.empty()) bytes += tiparm(move.c_str(), LINES - 1, 0);
-        bytes += "\r\n";
+        bytes += clearWithoutAlternateScreen();
     }
     return bytes;
+}
+
+// Asks an xterm-like terminal to make its window `rows` by `columns` characters.
+std::string windowSizeRequest(int rows, int columns) {
+    return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
+}
+
+// A capability string of the terminal's entry emptied for a while: curses sends the
+// string it finds there, so an empty one is not sent.
+class HeldCapability {
+  public:
+    explicit HeldCapability(const char* name) : text_(tigetstr(name)) {
+        if (text_ == reinterpret_cast<char*>(-1) || (text_ && *text_ == 0)) text_ = nullptr;
+        if (text_) {
+            first_ = *text_;
+            *text_ = 0;
+        }
+    }
+    ~HeldCapability() { release(); }
+    HeldCapability(const HeldCapability&) = delete;
+    HeldCapability& operator=(const HeldCapability&) = delete;
+    void release() {
+        if (text_) *text_ = first_;
+        text_ = nullptr;
+    }
+    bool held() const { return text_ != nullptr; }
+
+  private:
+    char* text_;
+    char first_ = 0;
+};
+
+// Until the first endwin, ncurses flushes its output after every cursor movement, so a
+// screen update goes out in as many writes as it has moves. One endwin at start-up
+// leaves that state, and the next update takes the terminal back. The terminal's
+// alternate screen is neither left nor entered again on the way (curses entered it when
+// it started): a program started by the program switch finds the previous program's
+// last picture there, and it stays until the new one draws. The returned string to
+// enter the alternate screen is held until that next update.
+std::unique_ptr<HeldCapability> leaveStartUpOutputState() {
+    auto enterAlternate = std::make_unique<HeldCapability>("smcup");
+    {
+        HeldCapability leaveAlternate("rmcup");
+        def_prog_mode();
+        endwin();
+    }
+    // The program's line settings at once: keys typed before the first update are keys.
+    reset_prog_mode();
+    return enterAlternate;
 }
 
 // The streams a backend was given to own: `input` may be `output` itself.
@@ -182,8 +239,12 @@ class TerminalBackend final : public ConsoleBackend {
         if (active_ && !lent_) beep();
     }
 
+    // `held` comes back once curses has taken the terminal back from the start-up endwin.
+    void holdUntilFirstUpdate(std::unique_ptr<HeldCapability> held) { held_ = std::move(held); }
+
     void suspend() override {
         if (!active_ || lent_) return;
+        held_.reset();
         def_prog_mode();
         endwin();
         lent_ = true;
@@ -208,6 +269,7 @@ class TerminalBackend final : public ConsoleBackend {
     // is thus what the user sees until the next program draws, never the shell's screen.
     void handOverToNextProgram() override {
         if (!active_ || lent_) return;
+        held_.reset();
         const std::string modes = modeResetSequence();
         std::fflush(output_);
         writeAll(fileno(output_), modes.data(), modes.size());
@@ -221,9 +283,13 @@ class TerminalBackend final : public ConsoleBackend {
     void shutdown() override {
         if (!active_) return;
         active_ = false;
+        held_.reset(); // the string lives in the terminal's entry, freed below
         if (guarded_) disarmSignalRestore();
         set_term(screen_);
-        if (!lent_) endwin();
+        if (!lent_) {
+            endwin();
+            sendNow(clearWithoutAlternateScreen());
+        }
         delscreen(screen_);
         screen_ = nullptr;
         if (ownsStreams_) closeStreams(output_, input_);
@@ -234,6 +300,40 @@ class TerminalBackend final : public ConsoleBackend {
     bool showsGraphics() const override { return brailleWide_; }
 
   private:
+    void updateTerminal() {
+        doupdate();
+        releaseHeld();
+    }
+    void releaseHeld() {
+        if (held_ && !isendwin()) held_.reset();
+    }
+
+    // Bytes of our own, after everything curses has sent.
+    void sendNow(const std::string& bytes) {
+        if (bytes.empty()) return;
+        std::fflush(output_);
+        writeAll(fileno(output_), bytes.data(), bytes.size());
+    }
+
+    // Ctrl-Z: the terminal goes back to the shell while the program is stopped, as the
+    // terminal's own suspend key would do, and the screen is drawn again when the
+    // program is continued. The whole process group stops, as the terminal would stop
+    // it. A program that was started with the stop ignored, or that no shell could
+    // continue (an orphaned process group), is not stopped at all.
+    void stopUntilContinued() {
+        struct sigaction byDefault {
+        }, previous{};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        ::sigaction(SIGTSTP, &byDefault, &previous);
+        if (previous.sa_handler != SIG_IGN) {
+            suspend();
+            ::kill(0, SIGTSTP);
+            resume();
+        }
+        ::sigaction(SIGTSTP, &previous, nullptr);
+    }
+
     std::pair<int, int> terminalSize() const {
         winsize size{};
         if (active_ && ::ioctl(fileno(output_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0)
@@ -248,7 +348,7 @@ class TerminalBackend final : public ConsoleBackend {
         if (havePicture_)
             render();
         else
-            doupdate();
+            updateTerminal();
     }
 
     void render() {
@@ -279,7 +379,7 @@ class TerminalBackend final : public ConsoleBackend {
             }
         placeCursor(rows);
         wnoutrefresh(stdscr);
-        doupdate();
+        updateTerminal();
     }
 
     void drawCell(int row, int column) {
@@ -324,7 +424,13 @@ class TerminalBackend final : public ConsoleBackend {
         drawnValid_ = false;
         wattrset(stdscr, A_NORMAL);
         werase(stdscr);
-        const auto lines = wrapWords(terminalTooSmallMessage(rows), std::max(width, 1));
+        // An xterm-like terminal can make itself large enough: it is asked once.
+        if (!sizeRequested_) {
+            sizeRequested_ = true;
+            sendNow(windowSizeRequest(rows, std::max(width, ScreenColumns)));
+        }
+        const auto lines =
+            wrapWords(terminalTooSmallMessage(rows, height, width), std::max(width, 1));
         const int top = std::max(0, (height - static_cast<int>(lines.size())) / 2);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const int length = static_cast<int>(lines[i].size());
@@ -337,8 +443,24 @@ class TerminalBackend final : public ConsoleBackend {
         }
         leaveok(stdscr, TRUE);
         wnoutrefresh(stdscr);
-        doupdate();
+        updateTerminal();
     }
+
+    // What the terminal sent along with the input just read, if anything.
+    // A change of size ends the sequence; the screen is drawn again once it is read.
+    std::optional<RawInput> nextWaitingInput() {
+        wtimeout(stdscr, 0);
+        wint_t code = 0;
+        const int status = wget_wch(stdscr, &code);
+        if (status == ERR) return std::nullopt;
+        if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+            resizedMeanwhile_ = true;
+            return std::nullopt;
+        }
+        return RawInput{status, code};
+    }
+    const NextInput inputWaiting = [this] { return nextWaitingInput(); };
+    bool resizedMeanwhile_ = false;
 
     std::string readKey(bool wait) {
         if (!active_) return "";
@@ -347,6 +469,7 @@ class TerminalBackend final : public ConsoleBackend {
             wtimeout(stdscr, wait ? -1 : 0);
             wint_t code = 0;
             const int status = wget_wch(stdscr, &code);
+            releaseHeld(); // a read draws what changed in the window first
             if (status == ERR) {
                 if (!wait) return "";
                 // A blocking read that keeps failing has lost its terminal for good.
@@ -357,12 +480,21 @@ class TerminalBackend final : public ConsoleBackend {
             const TerminalKey key = translateKey(status, code);
             switch (key.kind) {
             case TerminalKey::Resize: redrawAll(); break;
-            case TerminalKey::Interrupt: endProgram(130);
+            case TerminalKey::Interrupt: throw BreakRequested{};
+            case TerminalKey::Suspend: stopUntilContinued(); break;
             case TerminalKey::Ignored: break;
-            case TerminalKey::Key:
+            case TerminalKey::Escape:
+            case TerminalKey::Key: {
+                const std::string text =
+                    key.kind == TerminalKey::Key ? key.text : readAfterEscape(inputWaiting).text;
+                if (resizedMeanwhile_) {
+                    resizedMeanwhile_ = false;
+                    redrawAll();
+                }
                 // While the screen cannot be seen, keys would act on it blindly.
                 if (messageShown_) break;
-                return key.text;
+                return text;
+            }
             }
         }
     }
@@ -373,6 +505,7 @@ class TerminalBackend final : public ConsoleBackend {
     bool ownsStreams_;
     bool guarded_;
     ColourMode colours_;
+    std::unique_ptr<HeldCapability> held_;
     bool active_ = true;
     bool lent_ = false;
     wchar_t wide_[256]{};
@@ -386,6 +519,7 @@ class TerminalBackend final : public ConsoleBackend {
     bool cursorShown_ = true; // curses starts with the cursor shown
 
     bool messageShown_ = false;
+    bool sizeRequested_ = false;
     int messageRows_ = 0, messageHeight_ = 0, messageWidth_ = 0;
 };
 
@@ -393,17 +527,32 @@ void restoreAtExit() {
     if (guardedBackend) guardedBackend->shutdown();
 }
 
-std::string unusableTerminal(const char* terminalType) {
+const char* terminalName(const char* terminalType) {
     const char* name = terminalType ? terminalType : std::getenv("TERM");
-    if (!name || !*name)
+    return name ? name : "";
+}
+
+std::string unusableTerminal(const char* terminalType) {
+    const std::string name = terminalName(terminalType);
+    if (name.empty())
         return "The terminal type is not set: set TERM (for example TERM=xterm-256color)";
-    return std::string("The terminal type \"") + name + "\" is unknown on this system";
+    return "The terminal type \"" + name + "\" is unknown on this system";
+}
+
+// A terminal that cannot place its cursor (TERM=dumb, a printing terminal) would show
+// the screens as garbage: it is refused as a terminal type that is not set is.
+std::string terminalWithoutCursorAddressing(const char* terminalType) {
+    return "The terminal type \"" + std::string(terminalName(terminalType)) +
+           "\" cannot place the cursor: set TERM (for example TERM=xterm-256color)";
 }
 
 } // namespace
 
-std::string terminalTooSmallMessage(int rows) {
-    return "Please make the terminal at least 80 columns by " + std::to_string(rows) + " rows";
+std::string terminalTooSmallMessage(int rows, int height, int width) {
+    return "Please make the terminal at least 80 columns by " + std::to_string(rows) +
+           " rows: it has " + std::to_string(width) + " columns by " + std::to_string(height) +
+           ". Make its window larger or its font smaller; the program goes on as soon as the "
+           "terminal is large enough.";
 }
 
 std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
@@ -415,18 +564,26 @@ std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
     // Before newterm: ncurses then leaves these signals to us and handles the rest.
     if (setup.guardTerminal) installSignalRestore();
     SCREEN* screen = newterm(setup.terminalType, setup.output, setup.input);
-    if (screen == nullptr) {
-        problem = unusableTerminal(setup.terminalType);
+    // A terminal refused leaves the line settings as they were before curses saw it.
+    const auto refuse = [&](std::string reason) -> std::unique_ptr<ConsoleBackend> {
+        if (screen) delscreen(screen);
+        if (haveModes) ::tcsetattr(fd, TCSANOW, &shellModes);
+        problem = std::move(reason);
         if (setup.ownsStreams) closeStreams(setup.output, setup.input);
         return nullptr;
-    }
+    };
+    if (screen == nullptr) return refuse(unusableTerminal(setup.terminalType));
     set_term(screen);
-    // Raw: Ctrl-S, Ctrl-Q, Ctrl-Z and Ctrl-\ are keys like any other; Ctrl-C is read as
-    // a key and ends the program the way SIGINT does.
+    if (capability("cup").empty())
+        return refuse(terminalWithoutCursorAddressing(setup.terminalType));
+    // Raw: Ctrl-S, Ctrl-Q and Ctrl-\ are keys like any other; Ctrl-C and Ctrl-Z are read
+    // as keys, so that Ctrl-C reaches the program's quit question and Ctrl-Z gives the
+    // terminal back before the program stops.
     raw();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    requestNumericKeypad();
     keypad(stdscr, TRUE);
     // A lone Esc is a key of its own here; waiting long for more bytes would make it slow.
     set_escdelay(25);
@@ -435,7 +592,9 @@ std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
     definePairs(colours);
     defineExtraKeySequences();
 
+    auto heldEnter = leaveStartUpOutputState();
     auto backend = std::make_unique<TerminalBackend>(screen, setup, unicode, colours);
+    backend->holdUntilFirstUpdate(std::move(heldEnter));
     if (setup.guardTerminal) {
         if (haveModes) armSignalRestore(fd, restoreSequence(), shellModes);
         static const bool hooked = std::atexit(restoreAtExit) == 0;

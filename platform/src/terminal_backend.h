@@ -25,7 +25,8 @@ struct TerminalSetup {
 std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalSetup& setup,
                                                     std::string& problem);
 
-// The message shown in place of the screen while the terminal is too small for it.
-std::string terminalTooSmallMessage(int rows);
+// The message shown in place of the screen while the terminal (`height` rows by `width`
+// columns) is too small for a screen of `rows` rows.
+std::string terminalTooSmallMessage(int rows, int height, int width);
 
 } // namespace plat::terminal

@@ -1,6 +1,8 @@
-// Signal handlers that restore the terminal. Ctrl-C (SIGINT) ends the program with the
-// status a shell gives an interrupted command (130); SIGTERM, SIGHUP, SIGQUIT and the
-// fatal signals end it as the signal would have, after the terminal is restored.
+// Signal handlers that restore the terminal. SIGINT sent to the program (Ctrl-C at the
+// keyboard is a key, see the backend) ends it with the status a shell gives an
+// interrupted command (130); SIGTERM, SIGHUP, SIGQUIT, the other signals whose default
+// ends a program and the fatal signals end it as the signal would have, after the
+// terminal is restored.
 #include "terminal_signals.h"
 
 #include <algorithm>
@@ -14,8 +16,9 @@ namespace plat::terminal {
 
 namespace {
 
-constexpr int handledSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                  SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+constexpr int handledSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGSEGV, SIGABRT,   SIGBUS,  SIGFPE,
+                                  SIGILL,  SIGTRAP, SIGSYS,  SIGVTALRM, SIGPROF, SIGXCPU};
 
 char restoreBuffer[512];
 std::size_t restoreLength = 0;

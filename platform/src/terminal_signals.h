@@ -8,9 +8,11 @@
 
 namespace plat::terminal {
 
-// Installs the handlers for SIGINT, SIGTERM, SIGHUP, SIGQUIT and the fatal signals
-// (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL). Once per process; before newterm, so that
-// ncurses keeps its own handlers for the other signals (SIGWINCH, SIGTSTP).
+// Installs the handlers for SIGINT, SIGTERM, SIGHUP, SIGQUIT, the other signals whose
+// default action ends the program (SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+// SIGXCPU) and the fatal signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP,
+// SIGSYS). Once per process; before newterm, so that ncurses keeps its own handlers for
+// the other signals (SIGWINCH, SIGTSTP).
 void installSignalRestore();
 
 // From now on a signal writes `restoreBytes` to `fd` and sets `shellModes` on it.

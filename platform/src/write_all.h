@@ -2,6 +2,7 @@
 // Writing a whole buffer to a file descriptor: a write may take only part of it, or be
 // interrupted by a signal before it wrote anything.
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <unistd.h>
 
@@ -20,6 +21,18 @@ inline int writeAll(int fd, const void* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+// The same for a pipe whose reader may be gone: the write fails with EPIPE instead of the
+// signal ending the program.
+inline int writeAllToPipe(int fd, const void* data, std::size_t size) {
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    const int failure = writeAll(fd, data, size);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    return failure;
 }
 
 } // namespace plat

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 
@@ -83,6 +85,31 @@ TEST_F(UserFiles, ASaveThatFailsLeavesTheOldFileWhole) {
     fs::create_directory(folder / "keep.dat.dir");
     // The target name is a folder: the rename fails and nothing is left behind.
     EXPECT_EQ(errorOf([] { plat::writeTextFileSafely("B:keep.dat.dir", {"new"}); }), 75);
+    EXPECT_EQ(bytesOf(folder / "keep.dat"), "old\r\n");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+// A save beyond the file-size limit (ulimit -f) is a full disk: the program is not ended
+// by SIGXFSZ, the old file stays and no temporary file is left.
+TEST_F(UserFiles, ASaveBeyondTheFileSizeLimitIsAFullDisk) {
+    put("keep.dat", "old\r\n");
+    put("keys", "");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("XRVUD_KEYS", (folder / "keys").c_str(), 1);
+        std::string problem;
+        if (!plat::startConsole(problem)) ::_exit(100);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::vector<std::string> lines(100, std::string(99, 'x'));
+        ::_exit(errorOf([&] { plat::writeTextFileSafely("B:keep.dat", lines); }));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), plat::err::DiskFull);
     EXPECT_EQ(bytesOf(folder / "keep.dat"), "old\r\n");
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();

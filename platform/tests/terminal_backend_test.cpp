@@ -64,6 +64,27 @@ class TmuxProbe {
              std::to_string(rows) + " " + shellQuote("sh " + script.string()));
     }
 
+    // Starts an interactive shell with job control, which runs the probe under `term`
+    // and keeps the line settings from before it ran in $before.
+    void startInShell(const std::string& term, int columns, int rows) {
+        const fs::path script = fs::path(dir_) / "shell.sh";
+        std::ofstream(script) << "ulimit -c 0\n"
+                              << "unset XRVUD_KEYS XRVUD_SCREEN ENV\n"
+                              << "export PS1='probe-shell> '\n"
+                              << "cd " << shellQuote(dir_) << "\n"
+                              << "exec sh -i\n";
+        tmux("new-session -d -s probe -x " + std::to_string(columns) + " -y " +
+             std::to_string(rows) + " " + shellQuote("sh " + script.string()));
+        EXPECT_TRUE(waitForText("probe-shell>")) << dump();
+        type("before=$(stty -g); TERM=" + term + " " + shellQuote(XR_TERMINAL_PROBE) + " " +
+             shellQuote(pidFile()));
+    }
+    // A command line typed into the shell, and Enter.
+    void type(const std::string& line) const {
+        keys("-l " + shellQuote(line));
+        keys("Enter");
+    }
+
     std::string tmux(const std::string& arguments) const {
         return runCommand("tmux -u -f /dev/null -L " + socket_ + " " + arguments + " 2>&1");
     }
@@ -114,6 +135,15 @@ class TmuxProbe {
     }
     bool waitForRow(int r, const std::string& text) const {
         return waitFor([&] { return row(r) == text; });
+    }
+
+    // The probe's state as the kernel tells it: R or S running, T stopped.
+    char probeState() const {
+        std::ifstream in("/proc/" + std::to_string(probePid()) + "/stat");
+        std::string stat;
+        std::getline(in, stat);
+        const auto close = stat.rfind(')');
+        return close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '?';
     }
 
     pid_t probePid() const {
@@ -188,7 +218,7 @@ TEST_F(TerminalBackend, DrawsCodePage437AsUnicodeAndReadsEveryKeyOfTheOldKeyboar
         {"Home", "key 0;71"},  {"End", "key 0;79"},   {"PPage", "key 0;73"}, {"NPage", "key 0;81"},
         {"IC", "key 0;82"},    {"DC", "key 0;83"},    {"BTab", "key 0;15"},  {"Escape", "key 27"},
         {"Enter", "key 13"},   {"Tab", "key 9"},      {"BSpace", "key 8"},   {"a", "key 97"},
-        {"-l 'é'", "key 130"}, {"-l 'µ'", "key 230"}, {"S-Up", "key 0;72"},  {"C-Up", ""},
+        {"-l 'é'", "key 130"}, {"-l 'µ'", "key 230"}, {"S-Up", "key 0;72"},  {"C-Up", "key 0;141"},
         {"x", "key 120"},
     };
     int count = 0;
@@ -244,8 +274,9 @@ TEST_F(TerminalBackend, RedrawsOnResizeAndAsksForRoomWhenTooSmall) {
     EXPECT_EQ(probe.row(4), "max rows 30, rows 25");
 
     probe.resize(60, 20);
-    const std::string message = "Please make the terminal at least 80 columns by 25 rows";
-    ASSERT_TRUE(probe.waitForRow(10, std::string(2, ' ') + message)) << probe.dump();
+    ASSERT_TRUE(probe.waitForText("Please make the terminal at least 80 columns by 25"))
+        << probe.dump();
+    EXPECT_TRUE(probe.shows("has 60 columns by 20.")) << probe.dump();
     EXPECT_FALSE(probe.shows("Terminal probe"));
     probe.keys("y"); // unseen screens take no keys
 
@@ -277,10 +308,14 @@ TEST_F(TerminalBackend, EverySignalThatEndsTheProgramRestoresTheTerminal) {
         std::function<void(const TmuxProbe&)> end;
         int status;
     } cases[] = {
-        {"Ctrl-C", [](const TmuxProbe& p) { p.keys("C-c"); }, 130},
         {"SIGINT", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGINT); }, 130},
         {"SIGTERM", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGTERM); }, 128 + SIGTERM},
         {"SIGHUP", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGHUP); }, 128 + SIGHUP},
+        {"SIGPIPE", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGPIPE); }, 128 + SIGPIPE},
+        {"SIGUSR1", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGUSR1); }, 128 + SIGUSR1},
+        {"SIGALRM", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGALRM); }, 128 + SIGALRM},
+        {"SIGTRAP", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGTRAP); }, 128 + SIGTRAP},
+        {"SIGSYS", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGSYS); }, 128 + SIGSYS},
         {"SIGSEGV", [](const TmuxProbe& p) { ::kill(p.probePid(), SIGSEGV); }, 128 + SIGSEGV},
         {"abort", [](const TmuxProbe& p) { p.keys("!"); }, 128 + SIGABRT},
     };
@@ -293,6 +328,119 @@ TEST_F(TerminalBackend, EverySignalThatEndsTheProgramRestoresTheTerminal) {
         c.end(probe);
         probe.expectRestored(c.status);
     }
+}
+
+// The keypad types what its keys show, whatever the terminal kind: the terminal is in
+// numeric keypad mode, and the application mode's sequences are decoded too (see the
+// pseudo-terminal tests). Alt with a letter, F11, F12 and Ctrl or Alt with a cursor key
+// are keys of their own, never Esc followed by letters.
+TEST_F(TerminalBackend, KeypadAltAndModifiedKeysInEveryTerminalKind) {
+    const struct {
+        const char* names;
+        const char* shown;
+    } cases[] = {
+        {"KP0", "key 48"},     {"KP1", "key 49"},       {"KP2", "key 50"},
+        {"KP3", "key 51"},     {"KP4", "key 52"},       {"KP5", "key 53"},
+        {"KP6", "key 54"},     {"KP7", "key 55"},       {"KP8", "key 56"},
+        {"KP9", "key 57"},     {"KP.", "key 46"},       {"KP+", "key 43"},
+        {"KP-", "key 45"},     {"KP*", "key 42"},       {"KP/", "key 47"},
+        {"KPEnter", "key 13"}, {"M-m", "key 0;50"},     {"x", "key 120"},
+        {"M-1", "key 0;120"},  {"F11", "key 0;133"},    {"F12", "key 0;134"},
+        {"C-Up", "key 0;141"}, {"M-Left", "key 0;155"}, {"C-NPage", "key 0;118"},
+        {"M-,", "key 0;255"},  {"y", "key 121"},        {"Escape", "key 27"},
+    };
+    for (const char* term : {"xterm-256color", "screen-256color", "tmux-256color", "linux"}) {
+        SCOPED_TRACE(term);
+        if (!commandWorks(std::string("infocmp ") + term)) continue;
+        TmuxProbe probe;
+        probe.start(term, 80, 25);
+        ASSERT_TRUE(probe.waitForText("Terminal probe")) << probe.dump();
+        EXPECT_EQ(probe.display("#{keypad_flag}"), "0");
+        int count = 0;
+        for (const auto& c : cases) expectKey(probe, c.names, ++count, c.shown);
+        probe.keys("q");
+        probe.expectRestored(0);
+    }
+}
+
+// Ctrl-C is the break key the program asks about (the probe shows it); the program goes
+// on and leaves the terminal as it found it.
+TEST_F(TerminalBackend, CtrlCIsAKeyThatEndsNothing) {
+    requireTerminfo("screen");
+    TmuxProbe probe;
+    probe.start("screen", 80, 25);
+    ASSERT_TRUE(probe.waitForText("Terminal probe"));
+    expectKey(probe, "C-c", 1, "break");
+    expectKey(probe, "x", 2, "key 120");
+    probe.keys("q");
+    probe.expectRestored(0);
+}
+
+// Ctrl-Z stops the program as the shell's other full-screen programs stop: the shell's
+// screen and line settings while it is stopped, its own screen again after fg.
+TEST_F(TerminalBackend, CtrlZStopsWithTheTerminalGivenBackAndFgDrawsAgain) {
+    requireTerminfo("screen");
+    TmuxProbe probe;
+    probe.startInShell("screen", 80, 25);
+    ASSERT_TRUE(probe.waitForText("Terminal probe")) << probe.dump();
+    expectKey(probe, "x", 1, "key 120");
+    probe.keys("C-z");
+    ASSERT_TRUE(TmuxProbe::waitFor([&] { return probe.probeState() == 'T'; }))
+        << "state " << probe.probeState() << "\n"
+        << probe.dump();
+    EXPECT_TRUE(TmuxProbe::waitFor([&] { return probe.display("#{alternate_on}") == "0"; }));
+    EXPECT_EQ(probe.display("#{cursor_flag}"), "1");
+    probe.type("[ \"$before\" = \"$(stty -g)\" ] && echo stopped-settings-kept");
+    EXPECT_TRUE(probe.waitForText("stopped-settings-kept")) << probe.dump();
+
+    probe.type("fg");
+    ASSERT_TRUE(probe.waitForRow(2, "│ Terminal probe               │       ╚══╝ ▒▓█ αβμ"))
+        << probe.dump();
+    EXPECT_EQ(probe.display("#{alternate_on}"), "1");
+    expectKey(probe, "y", 2, "key 121");
+    probe.keys("q");
+    ASSERT_TRUE(probe.waitForText("probe-shell>")) << probe.dump();
+    probe.type("[ \"$before\" = \"$(stty -g)\" ] && echo final-settings-kept");
+    EXPECT_TRUE(probe.waitForText("final-settings-kept")) << probe.dump();
+}
+
+// A terminal that cannot place the cursor is refused with a message; under the Linux
+// console's terminal type, which has no screen of the program's own, the screen is left
+// clear at the end.
+TEST_F(TerminalBackend, ADumbTerminalIsRefusedAndTheLinuxConsoleLeftClear) {
+    requireTerminfo("dumb");
+    {
+        TmuxProbe probe;
+        probe.start("dumb", 80, 25);
+        probe.expectRestored(1);
+        EXPECT_TRUE(probe.shows("The terminal type \"dumb\" cannot place the cursor: set TERM"))
+            << probe.dump();
+    }
+    requireTerminfo("linux");
+    TmuxProbe probe;
+    probe.start("linux", 80, 25);
+    ASSERT_TRUE(probe.waitForText("Terminal probe")) << probe.dump();
+    probe.keys("q");
+    probe.expectRestored(0);
+    EXPECT_FALSE(probe.shows("Terminal probe")) << probe.dump();
+    EXPECT_FALSE(probe.shows("last row")) << probe.dump();
+}
+
+// An 80x24 terminal: the message says what the terminal has, and the program goes on
+// when the terminal has grown to 25 rows.
+TEST_F(TerminalBackend, An80By24TerminalIsToldItsSizeAndTheProgramGoesOnWhenItGrows) {
+    requireTerminfo("xterm-256color");
+    TmuxProbe probe;
+    probe.start("xterm-256color", 80, 24);
+    ASSERT_TRUE(probe.waitForText("Please make the terminal at least 80 columns by 25 rows: it "
+                                  "has 80 columns by"))
+        << probe.dump();
+    probe.resize(80, 25);
+    ASSERT_TRUE(probe.waitForRow(2, "│ Terminal probe               │       ╚══╝ ▒▓█ αβμ"))
+        << probe.dump();
+    expectKey(probe, "x", 1, "key 120");
+    probe.keys("q");
+    probe.expectRestored(0);
 }
 
 TEST_F(TerminalBackend, AShellGetsTheTerminalAndGivesItBack) {

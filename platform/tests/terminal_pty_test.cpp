@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <curses.h>
 #include <fcntl.h>
+#include <fstream>
 #include <mutex>
 #include <pty.h>
 #include <string>
@@ -123,6 +124,42 @@ TEST(TerminalPty, PresentSendsOnlyWhatChanged) {
     EXPECT_GT(pty.drain().size(), full / 2);
 }
 
+// Write calls of this thread so far.
+long long writesSoFar() {
+    std::ifstream in("/proc/thread-self/io");
+    std::string name;
+    long long value = 0;
+    while (in >> name >> value)
+        if (name == "syscw:") return value;
+    return -1;
+}
+
+// An update that moves the cursor on every row (one cell changed in each, as a page of
+// a grid changes its numbers) goes to the terminal in a write or two, not in one write
+// per cursor movement.
+TEST(TerminalPty, AScreenUpdateGoesOutInAFewWrites) {
+    for (int rows : {25, 50}) {
+        SCOPED_TRACE(rows);
+        PseudoTerminal pty(rows, 80);
+        ASSERT_TRUE(pty.ready()) << pty.problem();
+        plat::ScreenState s = blankScreen(rows);
+        fill(s, 'A');
+        pty.backend().present(s);
+        pty.drain();
+        for (int r = 1; r <= rows; ++r) s.at(r, 40).ch = '#';
+        s.cursorVisible = true;
+        s.cursorRow = 7;
+        s.cursorColumn = 12;
+        const long long before = writesSoFar();
+        pty.backend().present(s);
+        const long long writes = writesSoFar() - before;
+        EXPECT_GE(writes, 1);
+        EXPECT_LE(writes, 2);
+        const std::string sent = pty.drain();
+        EXPECT_LT(sent.size(), 2000u) << sent;
+    }
+}
+
 TEST(TerminalPty, CursorShownOnlyWhereTheScreenWantsIt) {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ready()) << pty.problem();
@@ -184,17 +221,47 @@ TEST(TerminalPty, KeysFromTheBytesTerminalsSend) {
         {"\b", "\b"},
         {"\xc3\xa9", "\x82"}, // é in code page 437
         {"\xce\xb1", "\xe0"},
-        {"\x1a", "\x1a"}, // α, Ctrl-Z
-        {"\x1b[1;5A"
-         "x",
-         "x"},
-        {"\x1b[3;5~"
-         "y",
-         "y"}, // Ctrl-Up, Ctrl-Del
+        {"\x1b", "\x1b"}, // α, Esc alone
         {"\xe2\x82\xac"
          "z",
-         "z"},
-        {"\x1b", "\x1b"}, // €: not on the keyboard
+         "z"}, // €: not on the keyboard
+        // The keypad in application mode types what its keys show.
+        {"\x1bOp", "0"},
+        {"\x1bOy", "9"},
+        {"\x1bOw", "7"},
+        {"\x1bOn", "."},
+        {"\x1bOM", "\r"},
+        {"\x1bOk", "+"},
+        {"\x1bOm", "-"},
+        {"\x1bOj", "*"},
+        {"\x1bOo", "/"},
+        {"\x1bOl", ","},
+        {"\x1bOX", "="},
+        // Alt with a letter or digit: the old keyboard's codes (Alt-M 50, Alt-Q 16, Alt-1 120).
+        {"\x1bm", extendedKey(50)},
+        {"\x1bQ", extendedKey(16)},
+        {"\x1b"
+         "1",
+         extendedKey(120)},
+        // F11, F12, Ctrl and Alt with cursor and function keys.
+        {"\x1b[23~", extendedKey(133)},
+        {"\x1b[24~", extendedKey(134)},
+        {"\x1b[24;2~", extendedKey(136)},
+        {"\x1b[1;5A", extendedKey(141)},
+        {"\x1b[1;3D", extendedKey(155)},
+        {"\x1b[3;5~", extendedKey(147)},
+        {"\x1b[6;3~", extendedKey(161)},
+        {"\x1b[1;5P", extendedKey(94)},
+        {"\x1b[21;3~", extendedKey(113)},
+        // Sequences that stand for no key: one unknown key each, none of their bytes a key.
+        {"\x1b[99;9z"
+         "x",
+         extendedKey(255)},
+        {"", "x"},
+        {"\x1bOZ", extendedKey(255)},
+        {"\x1b[[Z", extendedKey(255)},
+        {"\x1b,", extendedKey(255)},
+        {"\x1b\x1b[A", extendedKey(255)},
     };
     for (const auto& c : cases) {
         pty.type(c.bytes);
@@ -204,6 +271,47 @@ TEST(TerminalPty, KeysFromTheBytesTerminalsSend) {
     EXPECT_EQ(pty.backend().pollKey(), "");
 }
 
+TEST(TerminalPty, CtrlCBreaksOffTheKeyRead) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ready()) << pty.problem();
+    const plat::ScreenState s = blankScreen();
+    pty.type("\x03");
+    EXPECT_THROW(pty.backend().waitKey(s), plat::BreakRequested);
+    pty.type("\x03");
+    EXPECT_THROW(pty.backend().pollKey(), plat::BreakRequested);
+    pty.type("a");
+    EXPECT_EQ(pty.backend().waitKey(s), "a"); // the terminal goes on as before
+}
+
+TEST(TerminalPty, ATerminalTooSmallIsAskedOnceToGrowAndTheMessageTellsItsSize) {
+    PseudoTerminal pty(24, 80);
+    ASSERT_TRUE(pty.ready()) << pty.problem();
+    pty.backend().present(blankScreen());
+    const std::string first = pty.drain();
+    EXPECT_NE(first.find("\x1b[8;25;80t"), std::string::npos) << testing::PrintToString(first);
+    EXPECT_NE(first.find("at least 80 columns by 25 rows: it has 80 columns by"), std::string::npos)
+        << first;
+    plat::ScreenState tall = blankScreen(43);
+    pty.backend().present(tall);
+    EXPECT_EQ(pty.drain().find("\x1b[8;"), std::string::npos); // asked once only
+}
+
+TEST(TerminalPty, ATerminalThatCannotPlaceTheCursorIsRefused) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    plat::terminal::TerminalSetup setup;
+    setup.output = ::fdopen(slave, "r+");
+    setup.input = setup.output;
+    setup.terminalType = "dumb";
+    setup.guardTerminal = false;
+    setup.ownsStreams = true;
+    std::string problem;
+    EXPECT_EQ(plat::terminal::openTerminalBackend(setup, problem), nullptr);
+    EXPECT_EQ(problem, "The terminal type \"dumb\" cannot place the cursor: set TERM (for "
+                       "example TERM=xterm-256color)");
+    ::close(master);
+}
+
 TEST(TerminalKeys, CharactersThatAreNoKeysAndCtrlC) {
     using plat::terminal::translateKey;
     EXPECT_EQ(translateKey(OK, 0).kind, TerminalKey::Ignored);      // would read as an extended key
@@ -211,9 +319,9 @@ TEST(TerminalKeys, CharactersThatAreNoKeysAndCtrlC) {
     EXPECT_EQ(translateKey(OK, 0x20AC).kind, TerminalKey::Ignored); // € is not in code page 437
     EXPECT_EQ(translateKey(OK, 3).kind, TerminalKey::Interrupt);
     EXPECT_EQ(translateKey(KEY_CODE_YES, KEY_RESIZE).kind, TerminalKey::Resize);
-    EXPECT_EQ(translateKey(KEY_CODE_YES, plat::terminal::SwallowedKeyCode).kind,
-              TerminalKey::Ignored);
-    EXPECT_EQ(translateKey(KEY_CODE_YES, KEY_F(11)).kind, TerminalKey::Ignored);
+    EXPECT_EQ(translateKey(OK, 26).kind, TerminalKey::Suspend);
+    EXPECT_EQ(translateKey(KEY_CODE_YES, KEY_F(11)).text, extendedKey(133));
+    EXPECT_EQ(translateKey(KEY_CODE_YES, KEY_MAX + 1).text, extendedKey(255));
     EXPECT_EQ(translateKey(OK, '\n').text, "\r");
     EXPECT_EQ(translateKey(OK, 0xA0).text, "\xff");
 }

@@ -3,7 +3,7 @@
 // reads as its codes, and ends on "q".
 //   terminal_probe [PID-FILE]   the process id is written to PID-FILE when given
 // Keys with a job: "q" ends (status 0), "!" aborts (a fatal signal), "s" starts a shell,
-// "h" asks for 43 rows and "n" for 25 again.
+// "h" asks for 43 rows and "n" for 25 again. Ctrl-C shows as "break".
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -87,12 +87,17 @@ int main(int argc, char** argv) {
     drawFrame();
     drawKeys(keys, count);
     for (;;) {
-        const std::string key = plat::waitKey();
+        std::string key;
+        try {
+            key = plat::waitKey();
+        } catch (const plat::BreakRequested&) {
+            key = "break";
+        }
         if (key == "q") plat::endProgram(0);
         if (key == "!") std::abort();
         if (key == "s") plat::runShell();
         if (key == "h" || key == "n") plat::setTextRows(key == "h" ? 43 : 25);
-        keys.push_back(describe(key));
+        keys.push_back(key == "break" ? key : describe(key));
         ++count;
         while (keys.size() > 12) keys.pop_front();
         drawFrame();

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "xrrunlib/codes.h"
@@ -142,6 +143,9 @@ void runMainLoop(const ProgramDescription& program) {
             if (program.emptyTitleAfterModel) s.problemTitle.clear();
         } catch (const AbandonModel&) {
             // Back to the loop head with actionCode 4 or 6.
+        } catch (const plat::BreakRequested&) {
+            // Ctrl-C at the terminal, wherever a key was read: the quit question.
+            s.actionCode = action::Quit;
         }
     }
 }

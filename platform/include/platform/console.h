@@ -1,7 +1,9 @@
 #pragma once
 // Starts and stops the console: headless when XRVUD_KEYS names a key script,
-// otherwise the terminal. The terminal is restored on every exit, Ctrl-C, SIGTERM,
-// SIGHUP and fatal signals included.
+// otherwise the terminal. The terminal is restored on every exit, SIGTERM, SIGHUP and
+// the other signals that end a program included; Ctrl-C at the terminal is the break
+// key of the key reads (keyboard.h), and Ctrl-Z stops the program with the terminal
+// given back until it is continued.
 #include <memory>
 #include <optional>
 #include <string>
