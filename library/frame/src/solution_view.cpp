@@ -173,7 +173,12 @@ char scrolling(ViewState& vs) {
             st.legalKeys.size() == 1
                 ? static_cast<char>(std::toupper(static_cast<unsigned char>(st.legalKeys[0])))
                 : '\0';
-        if (st.topRowIndex != top) drawWindowRows(v);
+        // The cell the cursor left is drawn again as its row shows it (the editor leaves it in
+        // its own alignment); a window that moved is drawn whole.
+        if (st.topRowIndex != top)
+            drawWindowRows(v);
+        else if (row - top >= 1 && row - top <= st.lastRowShown)
+            drawWindowRow(v, row - top);
         const int code = static_cast<int>(plat::roundHalfEven(key));
         if (code == cell::Redraw) return 0;
         char letter = typed;
