@@ -77,6 +77,18 @@ TEST(ProjectDataScreen, DefaultNamesByCountAndLayout) {
     }
 }
 
+TEST(ProjectDataScreen, AVisitedOrEditedNameLooksAsARedrawShowsIt) {
+    // The cursor starts on a's time: Home visits a's name, Down leaves it; "go" is typed
+    // into b's name. Both stay left-aligned at the name's column, as a redraw draws them.
+    for (int item : {1, 3}) {
+        const Screens shots = runProject(model(item, 3) + "{Home}{Down}go{Down}{Snap}");
+        ASSERT_GE(shots.size(), 1u);
+        const bool arrow = item == 1;
+        EXPECT_FALSE(rowWith(shots[0], arrow ? "║A " : "║a ").empty()) << item;
+        EXPECT_FALSE(rowWith(shots[0], "║go ").empty()) << item;
+    }
+}
+
 TEST(ProjectRun, ArrowNetworkOfThreeActivitiesTakesSevenWithSlackFiveOnB) {
     const Screens shots = runProject(kThreeArrows + "{F10}{Snap}");
     ASSERT_GE(shots.size(), 1u);
