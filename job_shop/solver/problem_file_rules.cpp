@@ -15,6 +15,25 @@ void PrepareSave(JobTable& table, i16 jobCount, i16 machines, Method method) {
     table(0, kFileDayColumn) = CurrentDayOf(table, jobCount, machines);
 }
 
+namespace {
+// A value the data screen could have taken: digits and "." only, at most 9999999.
+bool typeable(float value) {
+    return value >= 0.0f && value <= kMaxCellValue; // false for NaN too
+}
+
+// The jobs' times (and, for one machine, due dates and operations) and the current day.
+bool cellsTypeable(const JobTable& table, int jobs, int machines) {
+    const int lastInput = machines == 1 ? one_machine::kOperations : two_machines::kTime2;
+    for (int r = 1; r <= jobs; ++r)
+        for (int c = 1; c <= lastInput; ++c)
+            if (!typeable(table(r, c))) return false;
+    // A negative day counts as 0 in the measures; a day past the limit or no number is not
+    // one the screen could hold.
+    const float day = table(0, kFileDayColumn);
+    return machines == 2 || (std::isfinite(day) && day <= kMaxCellValue);
+}
+} // namespace
+
 LoadedFileCheck CheckLoadedFile(int fileRows, int fileColumns, const JobTable& table, i16 edition) {
     LoadedFileCheck check;
     if (fileRows > kMaxJobs) {
@@ -23,6 +42,7 @@ LoadedFileCheck CheckLoadedFile(int fileRows, int fileColumns, const JobTable& t
     }
     const int machines = fileColumns - kFileColumnsOverMachines;
     if (fileRows < kMinJobs || machines < kMinMachines || machines > kMaxMachines) return check;
+    if (!cellsTypeable(table, fileRows, machines)) return check;
     check.jobCount = static_cast<i16>(fileRows);
     check.machines = static_cast<i16>(machines);
     if (machines == 2) {

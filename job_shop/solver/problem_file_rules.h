@@ -29,7 +29,9 @@ struct LoadedFileCheck {
 
 // The check of a file just read: its row and column counts and its cells in `table`.
 // Refused: no job; a machine count (columns - 2) other than 1 or 2; for one machine a method
-// in (0, 0) that is not a whole number 1..8 or that the edition does not offer. Two
+// in (0, 0) that is not a whole number 1..8 or that the edition does not offer; a time, due
+// date or number of operations that is negative, above 9999999 or no number, or such a
+// current day (a negative one counts as 0), as the data screen could not hold them. Two
 // machines: the method is Johnson whatever the file holds. More than 99 jobs is TooManyJobs
 // (checked first, before any cell).
 LoadedFileCheck CheckLoadedFile(int fileRows, int fileColumns, const JobTable& table, i16 edition);

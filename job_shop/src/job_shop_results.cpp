@@ -45,11 +45,9 @@ void showAnswers(JobShopSession& s) {
     };
     view.drawHeadings = [&] { drawResultHeadings(s); };
     view.keyLine = kKeyLine;
-    view.rowLabel = [&](int line, std::string& label) {
-        if (line < 1 || line > s.jobs()) return false;
-        label = s.rowLabels[line];
-        return true;
-    };
+    // The cursor's cell is the name's field as the line shows it: a name re-aligned there
+    // would stay so once the cursor moves on.
+    view.labelWidth = kJobNameWidth;
     const fr::KeptGridPosition kept;
     fr::runSolutionView(view);
 }

@@ -11,7 +11,7 @@ constexpr const char* kNumberPicture = "######";
 constexpr const char* kOperationsPicture = "####";
 constexpr const char* kTotalPicture = "#######";
 constexpr const char* kAveragePicture = "####.##";
-constexpr int kNameWidth = 8;
+constexpr int kNameWidth = kJobNameWidth;
 constexpr int kPositionWidth = 8;
 constexpr int kTextColumn = 2;
 // "Average # jobs in system = " and "Makespan (maximum flow time) = " end before these.

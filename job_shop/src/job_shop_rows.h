@@ -7,6 +7,9 @@
 
 namespace job_shop::screens {
 
+// The field of a job's name at the start of its line.
+inline constexpr int kJobNameWidth = 8;
+
 // The answer lines after the n job lines: one machine 4, two machines 3.
 int linesAfterJobs(const JobShopSession& session);
 

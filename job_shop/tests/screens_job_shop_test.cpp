@@ -238,6 +238,21 @@ TEST(JobShopRun, LongResultsScrollWithTheirKeyLine) {
     EXPECT_TRUE(has(shots[2], "Enter the day number of the current day (or enter 0 to ignore)"));
 }
 
+TEST(JobShopRun, TheScrolledCursorLeavesEveryNameAsTheLineShowsIt) {
+    // Twelve jobs of time 1: the cursor walks down the names of the scrolled view; every
+    // name it passed stays at the start of its field.
+    std::string keys = size(12, 1);
+    for (int t = 0; t < 12; ++t) keys += "1{Down}";
+    const Screens shots = runJobShop(keys + "{F10}{Down}{Down}{Down}{Snap}{Esc}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Use direction keys to scroll through the answers"));
+    for (int job = 1; job <= 4; ++job) {
+        std::string name = "job " + std::to_string(job);
+        name.resize(8, ' ');
+        EXPECT_TRUE(has(shots[0], "║" + name + "       1")) << name;
+    }
+}
+
 TEST(JobShopRun, NinetyNineJobsScrollToTheirTotals) {
     // Times 99, 98, ..., 1: SPT in reverse row order, total flow 99*100*101/6 = 166650,
     // 166650 / 4950 = 33.667 jobs in the system, average flow 1683.33. The names of the
@@ -250,7 +265,7 @@ TEST(JobShopRun, NinetyNineJobsScrollToTheirTotals) {
     ASSERT_GE(shots.size(), 2u);
     EXPECT_TRUE(
         has(shots[0],
-            "  job 1       99       0     0                     99    4950               0 ║"));
+            "║job 1         99       0     0                     99    4950               0 ║"));
     const auto& end = shots[1];
     EXPECT_TRUE(has(
         end, "║job 99         1       0     0                      1       1               0 ║"));

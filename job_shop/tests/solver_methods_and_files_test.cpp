@@ -2,6 +2,8 @@
 // words and the sequence line, and the rules of a problem data file.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "job_shop_run.h"
 #include "job_shop_test_support.h"
 #include "problem_file_rules.h"
@@ -125,6 +127,42 @@ TEST(ProblemFile, LoadChecks) {
         EXPECT_EQ(check.jobCount, c.rows) << c.name;
         EXPECT_EQ(check.machines, c.machines) << c.name;
         EXPECT_EQ(check.method, c.expected) << c.name;
+    }
+}
+
+TEST(ProblemFile, DataCellsTheScreenCouldNotHoldAreRefused) {
+    // Two jobs of a file with one machine (3 columns) or two (4 columns); one cell changed.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        int columns;
+        int row, column;
+        float value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"negative time", 3, 1, one_machine::kTime, -1, false},
+        {"negative due date", 3, 2, one_machine::kDueDate, -0.5f, false},
+        {"negative operations", 3, 2, one_machine::kOperations, -2, false},
+        {"time past the limit", 3, 1, one_machine::kTime, 1e8f, false},
+        {"due date no number", 3, 1, one_machine::kDueDate, nan, false},
+        {"operations infinite", 3, 2, one_machine::kOperations, inf, false},
+        {"day past the limit", 3, 0, kFileDayColumn, 1e8f, false},
+        {"day no number", 3, 0, kFileDayColumn, nan, false},
+        {"negative day counts as 0", 3, 0, kFileDayColumn, -4, true},
+        {"largest values", 3, 1, one_machine::kDueDate, 9999999, true},
+        {"negative time on machine 2", 4, 2, two_machines::kTime2, -3, false},
+        {"machine 1 past the limit", 4, 1, two_machines::kTime1, 2e7f, false},
+        {"a result column of a two-machine file is not data", 4, 1, two_machines::kDone1, -1, true},
+        {"below the jobs is not data", 3, 3, one_machine::kTime, -1, true},
+    };
+    for (const Case& c : cases) {
+        JobTable table = testing::OneMachineTable({{4, 3}, {5, 6}, {1, 1}, 0});
+        table(0, kFileMethodColumn) = 1;
+        table(c.row, c.column) = c.value;
+        const LoadedFileCheck check = CheckLoadedFile(2, c.columns, table, 2);
+        EXPECT_EQ(check.status == LoadedFileStatus::Accepted, c.accepted) << c.name;
     }
 }
 

@@ -110,7 +110,9 @@ float editNumber(float& value, i16 prompt, const std::string& picture, float max
 
 float editName(ProjectSession& s, int row, int width) {
     fr::prepareNameCell();
-    return fr::editTextCell(s.rowLabels[row], kNamePrompt, textPicture(width));
+    // As typed (left-aligned), the way a redraw shows the name: a visited cell keeps its look.
+    constexpr bool kNameAsTyped = true;
+    return fr::editTextCell(s.rowLabels[row], kNamePrompt, textPicture(width), kNameAsTyped);
 }
 
 float editArrowCell(ProjectSession& s, int row, int column) {

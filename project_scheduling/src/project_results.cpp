@@ -51,6 +51,10 @@ int resultStart(const ProjectSession& s, int c) {
     return columnStartOf(c);
 }
 
+// The name fields of the two layouts.
+constexpr int kArrowNameWidth = 4;
+constexpr int kNodeNameWidth = 7;
+
 // The arrow layout's deviation column starts at column 75: four digits keep it on the screen.
 const char* arrowPicture(const ProjectSession& s, int c) {
     return c == column(s, ResultField::StandardDeviation) ? "####" : kResultPicture;
@@ -58,7 +62,7 @@ const char* arrowPicture(const ProjectSession& s, int c) {
 
 void drawArrowRow(const Solution& sol, fr::RowWriter& w, int r) {
     ProjectSession& s = *sol.session;
-    w.text(columnStartOf(0), padded(s.rowLabels[r], 4));
+    w.text(columnStartOf(0), padded(s.rowLabels[r], kArrowNameWidth));
     for (int c = 1; c <= s.timeColumns() + 2; ++c)
         w.number(columnStartOf(c), s.table(r, c), "####");
     for (int c = firstShown(s); c <= lastShown(s); ++c)
@@ -68,7 +72,7 @@ void drawArrowRow(const Solution& sol, fr::RowWriter& w, int r) {
 void drawNodeRow(const Solution& sol, fr::RowWriter& w, int r) {
     ProjectSession& s = *sol.session;
     const std::string picture = gridNumberPicture(s);
-    w.text(columnStartOf(0), padded(s.rowLabels[r], 7));
+    w.text(columnStartOf(0), padded(s.rowLabels[r], kNodeNameWidth));
     for (int c = 1; c <= lastShown(s); ++c) {
         const bool deviation = c == column(s, ResultField::StandardDeviation);
         w.number(resultStart(s, c), s.table(r, c), deviation ? "####" : picture);
@@ -139,11 +143,9 @@ void showResults(Solution& sol) {
     };
     view.drawHeadings = [&] { drawHeadings(sol); };
     view.keyLine = kKeyLine;
-    view.rowLabel = [&](int r, std::string& label) {
-        if (r < 1 || r > sol.n()) return false;
-        label = s.rowLabels[r];
-        return true;
-    };
+    // The cursor's cell is the name's field as the row shows it (the arrow layout's is four
+    // wide, its start node follows): a wider or re-aligned cell would cover the node.
+    view.labelWidth = s.arrow() ? kArrowNameWidth : kNodeNameWidth;
     const fr::KeptGridPosition kept;
     fr::runSolutionView(view);
 }

@@ -77,6 +77,18 @@ TEST(ProjectDataScreen, DefaultNamesByCountAndLayout) {
     }
 }
 
+TEST(ProjectDataScreen, AVisitedOrEditedNameLooksAsARedrawShowsIt) {
+    // The cursor starts on a's time: Home visits a's name, Down leaves it; "go" is typed
+    // into b's name. Both stay left-aligned at the name's column, as a redraw draws them.
+    for (int item : {1, 3}) {
+        const Screens shots = runProject(model(item, 3) + "{Home}{Down}go{Down}{Snap}");
+        ASSERT_GE(shots.size(), 1u);
+        const bool arrow = item == 1;
+        EXPECT_FALSE(rowWith(shots[0], arrow ? "║A " : "║a ").empty()) << item;
+        EXPECT_FALSE(rowWith(shots[0], "║go ").empty()) << item;
+    }
+}
+
 TEST(ProjectRun, ArrowNetworkOfThreeActivitiesTakesSevenWithSlackFiveOnB) {
     const Screens shots = runProject(kThreeArrows + "{F10}{Snap}");
     ASSERT_GE(shots.size(), 1u);
@@ -234,6 +246,33 @@ TEST(ProjectRun, ManyActivitiesScrollThroughTheAnswers) {
     EXPECT_TRUE(has(shots[0], "Use direction keys to scroll through the answers"));
     EXPECT_TRUE(has(shots[0], "Project completion time =        0"));
     EXPECT_TRUE(has(shots[0], "F9=Print"));
+    // The cursor's cell (task a's name) looks as the other names do.
+    EXPECT_FALSE(rowWith(shots[0], "║a       ").empty());
+}
+
+TEST(ProjectRun, TheScrolledCursorCellOfAnArrowLeavesItsStartNodeAlone) {
+    // A chain of 30 arrows r -> r + 1 of time 1: the cursor walks the names "tk1" ... and
+    // every row shows its four-wide name and then its start node r in its own field.
+    std::string keys = model(1, 30);
+    for (int r = 1; r <= 30; ++r)
+        keys += std::to_string(r) + "{Enter}" + std::to_string(r + 1) + "{Enter}1{Enter}";
+    const Screens shots = runProject(keys + "{F10}{Snap}{Down}{Snap}{PgDn}{Snap}{Esc}");
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_TRUE(has(shots[0], "Use direction keys to scroll through the answers"));
+    for (std::size_t k = 0; k < shots.size(); ++k) {
+        int rows = 0;
+        for (const std::string& row : shots[k]) {
+            const std::string head = "║tk";
+            if (row.rfind(head, 0) != 0) continue;
+            const int r = std::stoi(row.substr(head.size()));
+            std::string name = "tk" + std::to_string(r), node = std::to_string(r);
+            name.resize(4, ' ');
+            node.insert(0, 4 - node.size(), ' ');
+            EXPECT_EQ(row.substr(0, head.size() - 2 + 9), "║" + name + " " + node) << "shot " << k;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 14) << "shot " << k;
+    }
 }
 
 } // namespace

@@ -121,6 +121,11 @@ class ResultsScreen {
 
     void drawProbabilityTable() {
         answerColours();
+        // The table's rows are cleared from its first column on; the finite population's
+        // waiting-chance label starts left of it, so its first letters go here.
+        if (IsFinitePopulation(s_.model()))
+            printAt(ScreenRowOf(result_row::FullOrWaitChance), kLabelColumn - kShiftedLeft,
+                    std::string(kShiftedLeft, ' '));
         const int top = S().firstDataRow + 2;
         const int c0 = kLabelColumn, c1 = c0 + 11, c2 = c0 + 25, c3 = c0 + 37;
         printAt(top, c0, "Number in");

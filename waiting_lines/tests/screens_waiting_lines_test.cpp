@@ -332,6 +332,23 @@ TEST(WaitingLinesResults, FOneAlternatesSixtyAndThirtySixHundred) {
     EXPECT_EQ(shots[2][15], shots[0][15]);
 }
 
+TEST(WaitingLinesResults, ProbabilityTableOfAFinitePopulationLeavesNoResultLabel) {
+    // The waiting-chance label of models 8 and 9 starts three columns left of the table:
+    // the table's screen holds none of it, for both models, with and without costs.
+    for (int model : {8, 9, 17, 18}) {
+        const int item = model > 9 ? model - 9 : model;
+        const std::string keys = item == 8 ? "1{Down}2{Down}{Down}5" : "1{Down}2{Down}2{Down}5";
+        const Screens shots =
+            runWaitingLines(newProblem(item, model > 9) + keys + "{F10}{Snap}{F2}{Snap}");
+        ASSERT_GE(shots.size(), 2u) << model;
+        EXPECT_TRUE(has(shots[0], "Probability arriving customer waits")) << model;
+        const Screen& s = shots[1];
+        EXPECT_TRUE(has(s, "Decum")) << model;
+        for (std::size_t row = 11; row + 3 < s.size(); ++row)
+            EXPECT_EQ(s[row].find("Pro"), std::string::npos) << model << " row " << row;
+    }
+}
+
 TEST(WaitingLinesResults, ProbabilityTableOfAFiniteQueueStopsAtM) {
     // M = 4, lambda 1, mu 2: P(n) = 2^(4 - n) / 31.
     const Screens shots = runWaitingLines(newProblem(6) + "1{Down}2{Down}{Down}4{F10}{F2}{Snap}");
