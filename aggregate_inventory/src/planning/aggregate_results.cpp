@@ -95,7 +95,13 @@ void showPlan(Solution& sol) {
     fr::SolutionView view;
     view.lastRow = n + 3;
     view.drawRow = [&](fr::RowWriter& w, int row) { drawPlanRow(sol, w, row); };
-    view.setLayout = [&](bool) { setDataLayout(s, true); };
+    // Footer when every row fits, the message line's row included; scrolling answers keep
+    // the cursor on a label cell, whose edits empty that row, so they stop above it.
+    const bool scrolls = n + 3 > planRowsWithFooter();
+    view.setLayout = [&, scrolls](bool) {
+        setDataLayout(s, true);
+        if (!scrolls) S().rowsPerScreen = static_cast<i16>(planRowsWithFooter());
+    };
     view.drawBackground = [&] {
         drawDataScreen(s);
         fr::showSolutionFrame();
@@ -109,7 +115,6 @@ void showPlan(Solution& sol) {
         return true;
     };
     view.labelWidth = 4;
-    const bool scrolls = n + 3 > S().rowsPerScreen;
     char choice = 0;
     {
         const fr::KeptGridPosition kept;
