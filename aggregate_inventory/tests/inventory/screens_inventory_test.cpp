@@ -78,10 +78,13 @@ TEST(InventoryScreens, BasicModelWithAPercentageHoldingCost) {
               "║Holding cost(H)          20.00%                                               ║");
     EXPECT_EQ(s[11],
               "║Unit cost                 5.00 Orders per period(year)            7.142857    ║");
-    EXPECT_TRUE(startsWith(
-        s[13], "║                               Inventory $$(Hold,Setup,Short)           $700.00"));
-    EXPECT_TRUE(startsWith(
-        s[17], "║                               Total Cost                            $25,700.00"));
+    // The money answers end inside the frame.
+    EXPECT_EQ(s[13],
+              "║                               Inventory $$(Hold,Setup,Short)          $700.00║");
+    EXPECT_EQ(s[15],
+              "║                               Unit costs (PD)                      $25,000.00║");
+    EXPECT_EQ(s[17],
+              "║                               Total Cost                           $25,700.00║");
     EXPECT_FALSE(has(s, "Maximum Inventory Shortage"));
 }
 
@@ -101,7 +104,7 @@ TEST(InventoryScreens, QuantityDiscountExample) {
     EXPECT_EQ(s[5],
               "║Demand rate(D)         5000.00 Optimal order quantity (Q*)         1000.00    ║");
     EXPECT_TRUE(startsWith(
-        s[17], "║    1000      1999       4.80  Total Cost                            $24,725.00"));
+        s[17], "║    1000      1999       4.80  Total Cost                           $24,725.00║"));
     EXPECT_EQ(s[21],
               "║ 1000000    999999       0.00  <--- This price range was not used             ║");
 }
