@@ -299,7 +299,9 @@ float editAggregateCell(AggregateSession& s) {
     }
     if (column == 0) {
         fr::prepareNameCell();
-        return fr::editTextCell(s.rowLabels[row], promptSlot("1period"), textPicture(4));
+        // Shown as the row draws it (left-aligned), so that the label looks the same once the
+        // cursor has left it.
+        return fr::editTextCell(s.rowLabels[row], promptSlot("1period"), textPicture(4), true);
     }
     const bool quantity = column <= column::Subcontract;
     return editNumber(s.table(row, column), periodPrompt(s, column) + kPerPeriod,

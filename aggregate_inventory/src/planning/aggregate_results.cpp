@@ -109,11 +109,7 @@ void showPlan(Solution& sol) {
     view.drawHeadings = [] { drawUnitsHeading(); };
     view.keyLine = "F3=Summary" + std::string(13, ' ') + "F9=Print";
     view.offered = [](char letter) { return letter == 'S'; };
-    view.rowLabel = [&](int row, std::string& label) {
-        if (row < 1 || row > n + 1) return false;
-        label = row <= n ? s.rowLabels[row] : std::string("TOTL");
-        return true;
-    };
+    // The label cell shows the text the row drew there, left-aligned as it stands.
     view.labelWidth = 4;
     char choice = 0;
     {

@@ -164,7 +164,7 @@ TEST(AggregateScreens, TwelvePeriodsAreMonthsAndTheirPlanScrolls) {
         runAggregate("{Enter}12{Enter}{Enter}{Down}100{Down}{Down}{Left}90{F10}{Snap}{F3}{Snap}");
     ASSERT_GE(shots.size(), 2u);
     EXPECT_TRUE(startsWith(shots[0][10],
-                           "║ Jan    90   100     0     0       8      0      0      0     82"))
+                           "║Jan     90   100     0     0       8      0      0      0     82"))
         << shots[0][10];
     // Eleven period rows above the message line: Nov is the window's last row.
     EXPECT_TRUE(startsWith(shots[0][20], "║Nov      0   100")) << shots[0][20];
@@ -191,8 +191,7 @@ TEST(AggregateScreens, NoPeriodRowStandsOnTheMessageLine) {
         const auto& shot = shots[k];
         // Rows 11..21 are periods (screen lines 10..20 here), row 22 stays blank.
         for (int line = 10; line <= 20; ++line)
-            EXPECT_TRUE(startsWith(shot[static_cast<std::size_t>(line)], "║Pd") ||
-                        startsWith(shot[static_cast<std::size_t>(line)], "║ Pd"))
+            EXPECT_TRUE(startsWith(shot[static_cast<std::size_t>(line)], "║Pd"))
                 << "shot " << k << " line " << line << ": " << shot[static_cast<std::size_t>(line)];
         EXPECT_EQ(shot[21], "║" + std::string(78, ' ') + "║") << "shot " << k;
     }
@@ -201,6 +200,21 @@ TEST(AggregateScreens, NoPeriodRowStandsOnTheMessageLine) {
         shots[1][20],
         "║Pd13     0     0     0     0    0.00   0.00   0.00   0.00   0.00   0.00   0.00║"))
         << shots[1][20];
+}
+
+// The label cell shows its text where the row draws it: no label moves when the cursor
+// comes to it or leaves it, on the data screen or on the scrolling answers.
+TEST(AggregateScreens, LabelsStayWhereTheRowDrawsThem) {
+    const Screens shots =
+        runAggregate("{Enter}14{Enter}{Enter}{Down}{Down}{Down}{Left}{Left}{Snap}{Down}{Snap}"
+                     "{Up}{Up}{Right}100{F10}{Snap}{Down}{Snap}");
+    ASSERT_GE(shots.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k)
+        for (int p = 1; p <= 3; ++p) {
+            const std::string label = "Pd" + std::to_string(p) + " ";
+            EXPECT_TRUE(startsWith(shots[k][static_cast<std::size_t>(9 + p)], "║" + label))
+                << "shot " << k << ": " << shots[k][static_cast<std::size_t>(9 + p)];
+        }
 }
 
 // Nine periods and their three rows fill the window down to the message line's row: the
