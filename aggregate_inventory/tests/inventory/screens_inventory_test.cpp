@@ -180,6 +180,18 @@ TEST(InventoryScreens, HoldingTextTakesANumberWithOneTrailingPercent) {
     }
 }
 
+// A refused holding text keeps the cursor on the field: what is typed next goes there.
+TEST(InventoryScreens, ARefusedHoldingTextKeepsTheCursorOnTheField) {
+    for (const char* refused : {"1%2", "1000000", "%"}) {
+        const Screens shots = runInventory(std::string("{Enter}{Enter}{Down}{Down}") + refused +
+                                           "{Enter}{Snap}3{Enter}{Snap}");
+        ASSERT_GE(shots.size(), 2u);
+        EXPECT_TRUE(has(shots[0], "holding cost. NOTE:'%' after number")) << refused;
+        EXPECT_TRUE(has(shots[1], "║Holding cost(H)           3.00 ")) << refused;
+        EXPECT_TRUE(has(shots[1], "║Unit cost                 0.00 ")) << refused;
+    }
+}
+
 TEST(InventoryScreens, HelpOfTheModelAndTheOverview) {
     const Screens overview = runInventory("{Snap}", 2, xr::action::Help);
     ASSERT_GE(overview.size(), 1u);
