@@ -2,10 +2,19 @@
 // for each method under both shortage rules, with capacities that bind so that every source
 // is used and shortages occur; every inventory model and the four-range discount at the
 // field maxima. Each run, from Run to the figures shown, must take well under a millisecond.
+// The screens too: the 99-period plan's scrolling view to its end and its listing to a print
+// file, on the headless console.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "inventory/inventory_models.h"
 #include "planning/aggregate_plan.h"
+#include "planning/aggregate_session.h"
+#include "platform/runtime_error.h"
+#include "xrtesting/model_harness.h"
 
 namespace {
 
@@ -68,6 +77,47 @@ void BM_AggregatePlan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AggregatePlan)->ArgsProduct({{1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMicrosecond);
+
+const xr::testing::ModuleUnderTest kAggregateModule{xr::module::AggregatePlanning, 9,
+                                                    "Aggregate Planning", "AGG"};
+
+// Run from the data screen of the largest plan (produce to demand, backorders): the answers
+// scroll, End goes to the totals, P lists the plan to the print file, Esc ends.
+void BM_AggregateScrolledPlanAndListing(benchmark::State& state) {
+    namespace scr = aggregate::screens;
+    const std::filesystem::path printFile =
+        std::filesystem::temp_directory_path() /
+        ("xrvud6-bench-plan-" + std::to_string(::getpid()) + ".txt");
+    const AggregateProblemTable plan = largestPlan();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(printFile);
+        xr::testing::HeadlessSession session("{End}P{Esc}");
+        xr::testing::startModel(kAggregateModule, {});
+        xr::frame::S().rowCount = kPeriods;
+        xr::frame::S().printFileName = printFile.string();
+        scr::AggregateSession s;
+        s.method = aggregate::PlanMethod::ProduceToDemand;
+        s.treatment = aggregate::ShortageTreatment::Backorders;
+        scr::dimensionProblem(s);
+        scr::fillPeriodLabels(s);
+        plan.copyTo(s.table);
+        scr::setDataLayout(s, false);
+        state.ResumeTiming();
+        try {
+            scr::runAggregatePlan(s);
+        } catch (const plat::KeysExhausted&) {
+        }
+    }
+    if (std::filesystem::exists(printFile)) {
+        state.counters["listing_bytes"] =
+            static_cast<double>(std::filesystem::file_size(printFile));
+        std::filesystem::remove(printFile);
+    } else {
+        state.SkipWithError("nothing printed");
+    }
+}
+BENCHMARK(BM_AggregateScrolledPlanAndListing)->Unit(benchmark::kMicrosecond);
 
 inventory::InventoryFormTable largestForm(inventory::InventoryModel model) {
     using inventory::RowsOf;

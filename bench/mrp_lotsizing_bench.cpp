@@ -1,11 +1,18 @@
 // Material requirements planning and lot sizing at their largest problems. Each Run, from the
 // checks to the figures the result screens show, must take well under a millisecond.
+// The screens too: the record screen of the largest bill and A, every item's record to a
+// print file, on the headless console.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "lotsizing/lot_sizing_run.h"
 #include "mrp/mrp_plan.h"
+#include "mrp/mrp_screens.h"
+#include "platform/runtime_error.h"
+#include "xrtesting/model_harness.h"
 
 namespace {
 
@@ -52,6 +59,49 @@ void BM_MaterialsPlan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MaterialsPlan)->Unit(benchmark::kMicrosecond);
+
+const xr::testing::ModuleUnderTest kMaterialsPlanningModule{
+    xr::module::MaterialsPlanning, 13, "Material Requirements Planning", "MAT"};
+
+// Run from the data screen of the largest bill: the first record, then A lists every item.
+void BM_MaterialsPlanAllItemsToAPrintFile(benchmark::State& state) {
+    namespace scr = mrp::screens;
+    const std::filesystem::path printFile =
+        std::filesystem::temp_directory_path() /
+        ("xrvud7-bench-records-" + std::to_string(::getpid()) + ".txt");
+    const mrp::BomProblem bom = largestBill();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(printFile);
+        xr::testing::HeadlessSession session("A");
+        xr::testing::startModel(kMaterialsPlanningModule, {});
+        xr::frame::S().rowCount = kLines;
+        xr::frame::S().printFileName = printFile.string();
+        scr::MrpSession s;
+        s.periods = kPeriods;
+        s.table.redim(mrp::BomTable::kRowBound, mrp::BomTable::kColumnBound);
+        bom.table.copyTo(s.table);
+        s.names.assign(mrp::BomTable::kRowBound + 1, std::string());
+        for (int line = 1; line <= kLines; ++line)
+            s.names[static_cast<std::size_t>(line)] = bom.names[line];
+        s.columnLabels.assign(mrp::BomTable::kColumnBound + 1, std::string());
+        scr::fillColumnLabels(s);
+        scr::setMrpLayout(s, false);
+        state.ResumeTiming();
+        try {
+            scr::runMaterialsPlan(s);
+        } catch (const plat::KeysExhausted&) {
+        }
+    }
+    if (std::filesystem::exists(printFile)) {
+        state.counters["listing_bytes"] =
+            static_cast<double>(std::filesystem::file_size(printFile));
+        std::filesystem::remove(printFile);
+    } else {
+        state.SkipWithError("nothing printed");
+    }
+}
+BENCHMARK(BM_MaterialsPlanAllItemsToAPrintFile)->Unit(benchmark::kMicrosecond);
 
 constexpr int kLotPeriods = lot_sizing::kMaxPeriods;
 

@@ -117,7 +117,8 @@ void drawHolding(const InventorySession& s, bool editing) {
 
 // The holding field: read as text (digits, "." and "%"), kept only when it is a number up
 // to the field's maximum with at most one "%", at its end; anything else is refused with a
-// beep and the field keeps what it held.
+// beep, the field keeps what it held and the cursor stays on it, so that the user sees the
+// entry was not taken.
 float inputInventoryField(InventorySession& s) {
     xr::ModuleSessionState& st = S();
     i16 prompt = promptSlot(promptOf(s, s.rows().holding, form_column::Value));
@@ -136,8 +137,11 @@ float inputInventoryField(InventorySession& s) {
     if (mode == st.falseConstant) {
         if (ParseHoldingText(st.inputText))
             s.holdingText = st.inputText.empty() ? "0" : st.inputText;
-        else
+        else {
             lib().PlayAlertSound();
+            st.currentRow = static_cast<float>(s.rows().holding);
+            st.currentColumn = form_column::Value;
+        }
     }
     drawHolding(s, false);
     return key;

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kAnswerLabelColumn = 33;
 constexpr int kAnswerValueColumn = 65;
+// The money picture fitted is one character wider than the picture ("$$" and the comma
+// take a place each); one column further left it ends inside the frame, not on its edge.
+constexpr int kMoneyValueColumn = kAnswerValueColumn - 1;
 constexpr const char* kQuantityPicture = "#######.##";
 constexpr const char* kMoneyPicture = "$$########,.##";
 
@@ -39,8 +42,9 @@ void drawAnswers(InventorySession& s, const InventoryResult& r) {
         if (row == answer_row::MaximumShortage && !r.shortageShown) continue;
         const int screenRow = formScreenRow(row);
         printAt(screenRow, kAnswerLabelColumn, kAnswerLabels[row]);
-        numberAt(screenRow, kAnswerValueColumn, s.table(row, form_column::Answer),
-                 row <= answer_row::OrdersPerYear ? kQuantityPicture : kMoneyPicture);
+        const bool quantity = row <= answer_row::OrdersPerYear;
+        numberAt(screenRow, quantity ? kAnswerValueColumn : kMoneyValueColumn,
+                 s.table(row, form_column::Answer), quantity ? kQuantityPicture : kMoneyPicture);
     }
     if (r.productionRateZeroNote)
         printAt(st.screenLines - 3, 2, std::string(kProductionRateZeroNote));

@@ -107,6 +107,10 @@ void fillPeriodLabels(AggregateSession& s) {
     for (i16 p = 1; p <= s.periods(); ++p) s.rowLabels[p] = PeriodLabel(p, s.periods(), months);
 }
 
+int planRowsWithFooter() {
+    return kRowsAboveMessageLine + 1 + S().boxRowOffset;
+}
+
 void setDataLayout(AggregateSession& s, bool keepCursor) {
     xr::ModuleSessionState& st = S();
     st.maxRows = kMaxPeriods;
@@ -122,8 +126,9 @@ void setDataLayout(AggregateSession& s, bool keepCursor) {
     st.gridMode = 1;
     st.gridOptionFlag = 0;
     st.columnsPerScreen = 99;
-    // The period rows that fit below "Init": twelve on 25 lines, more on taller screens.
-    st.rowsPerScreen = static_cast<i16>(12 + st.boxRowOffset);
+    // The period rows that fit below "Init" and above the message line, which every cell
+    // edit empties: eleven on 25 lines, more on taller screens.
+    st.rowsPerScreen = static_cast<i16>(kRowsAboveMessageLine + st.boxRowOffset);
     if (!keepCursor) {
         st.topRowIndex = 0;
         st.leftColumnIndex = 0;
@@ -294,7 +299,9 @@ float editAggregateCell(AggregateSession& s) {
     }
     if (column == 0) {
         fr::prepareNameCell();
-        return fr::editTextCell(s.rowLabels[row], promptSlot("1period"), textPicture(4));
+        // Shown as the row draws it (left-aligned), so that the label looks the same once the
+        // cursor has left it.
+        return fr::editTextCell(s.rowLabels[row], promptSlot("1period"), textPicture(4), true);
     }
     const bool quantity = column <= column::Subcontract;
     return editNumber(s.table(row, column), periodPrompt(s, column) + kPerPeriod,

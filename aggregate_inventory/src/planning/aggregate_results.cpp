@@ -95,7 +95,13 @@ void showPlan(Solution& sol) {
     fr::SolutionView view;
     view.lastRow = n + 3;
     view.drawRow = [&](fr::RowWriter& w, int row) { drawPlanRow(sol, w, row); };
-    view.setLayout = [&](bool) { setDataLayout(s, true); };
+    // Footer when every row fits, the message line's row included; scrolling answers keep
+    // the cursor on a label cell, whose edits empty that row, so they stop above it.
+    const bool scrolls = n + 3 > planRowsWithFooter();
+    view.setLayout = [&, scrolls](bool) {
+        setDataLayout(s, true);
+        if (!scrolls) S().rowsPerScreen = static_cast<i16>(planRowsWithFooter());
+    };
     view.drawBackground = [&] {
         drawDataScreen(s);
         fr::showSolutionFrame();
@@ -103,13 +109,8 @@ void showPlan(Solution& sol) {
     view.drawHeadings = [] { drawUnitsHeading(); };
     view.keyLine = "F3=Summary" + std::string(13, ' ') + "F9=Print";
     view.offered = [](char letter) { return letter == 'S'; };
-    view.rowLabel = [&](int row, std::string& label) {
-        if (row < 1 || row > n + 1) return false;
-        label = row <= n ? s.rowLabels[row] : std::string("TOTL");
-        return true;
-    };
+    // The label cell shows the text the row drew there, left-aligned as it stands.
     view.labelWidth = 4;
-    const bool scrolls = n + 3 > S().rowsPerScreen;
     char choice = 0;
     {
         const fr::KeptGridPosition kept;

@@ -52,7 +52,12 @@ void dimensionProblem(AggregateSession& s);
 void fillPeriodLabels(AggregateSession& s);
 
 // Data screen.
+// The window rows below "Init" on 25 lines that lie above the message line.
+inline constexpr int kRowsAboveMessageLine = 11;
 void setDataLayout(AggregateSession& s, bool keepCursor);
+// The plan's rows that fit with the footer: the answers edit no cell, so the message line's
+// row shows one more.
+int planRowsWithFooter();
 void drawDataScreen(AggregateSession& s);
 void drawColumnHeadings(AggregateSession& s);
 void drawDataRow(AggregateSession& s, int windowRow);

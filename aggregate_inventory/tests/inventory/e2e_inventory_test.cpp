@@ -49,6 +49,22 @@ TEST_F(InventoryProgram, APercentageHoldingCostIsSavedNegativeAndLoadsBack) {
     EXPECT_TRUE(has(shots[0], "Optimal order quantity (Q*)          700.00"));
 }
 
+TEST_F(InventoryProgram, PrintCopiesTheFormAndTheAnswers) {
+    // F9 on the form, then F10 and F9 on the answers' footer: two copies of the screen.
+    const ProgramRun r =
+        run(kToInventory + "n{Enter}{Enter}5000{Enter}49{Enter}20%{Enter}5{Enter}{F9}{F10}{F9}"
+                           "{Snap}");
+    EXPECT_EQ(r.status, 3);
+    const std::string text = printed();
+    const auto form = text.find(" Holding cost(H)          20.00%");
+    ASSERT_NE(form, std::string::npos) << text;
+    const auto answers = text.find(" Unit cost                 5.00 Orders per period(year)");
+    ASSERT_NE(answers, std::string::npos) << text;
+    EXPECT_LT(form, answers);
+    EXPECT_NE(text.find("Total Cost                           $25,700.00"), std::string::npos);
+    EXPECT_EQ(text.find("\xe2\x95\x91"), std::string::npos); // no frame characters
+}
+
 TEST_F(InventoryProgram, AModelFiveFileIsNotLegalInEditionOne) {
     std::ofstream out(folder_.path() / "m5.INV", std::ios::binary);
     out << "3.31,12,5,0,\"Five\"\r\n9,3\r\n3\r\n";

@@ -78,10 +78,13 @@ TEST(InventoryScreens, BasicModelWithAPercentageHoldingCost) {
               "║Holding cost(H)          20.00%                                               ║");
     EXPECT_EQ(s[11],
               "║Unit cost                 5.00 Orders per period(year)            7.142857    ║");
-    EXPECT_TRUE(startsWith(
-        s[13], "║                               Inventory $$(Hold,Setup,Short)           $700.00"));
-    EXPECT_TRUE(startsWith(
-        s[17], "║                               Total Cost                            $25,700.00"));
+    // The money answers end inside the frame.
+    EXPECT_EQ(s[13],
+              "║                               Inventory $$(Hold,Setup,Short)          $700.00║");
+    EXPECT_EQ(s[15],
+              "║                               Unit costs (PD)                      $25,000.00║");
+    EXPECT_EQ(s[17],
+              "║                               Total Cost                           $25,700.00║");
     EXPECT_FALSE(has(s, "Maximum Inventory Shortage"));
 }
 
@@ -101,7 +104,7 @@ TEST(InventoryScreens, QuantityDiscountExample) {
     EXPECT_EQ(s[5],
               "║Demand rate(D)         5000.00 Optimal order quantity (Q*)         1000.00    ║");
     EXPECT_TRUE(startsWith(
-        s[17], "║    1000      1999       4.80  Total Cost                            $24,725.00"));
+        s[17], "║    1000      1999       4.80  Total Cost                           $24,725.00║"));
     EXPECT_EQ(s[21],
               "║ 1000000    999999       0.00  <--- This price range was not used             ║");
 }
@@ -174,6 +177,18 @@ TEST(InventoryScreens, HoldingTextTakesANumberWithOneTrailingPercent) {
             runInventory(std::string("{Enter}{Enter}{Down}{Down}") + c.typed + "{Enter}{Up}{Snap}");
         ASSERT_GE(shots.size(), 1u);
         EXPECT_TRUE(has(shots[0], c.shown)) << c.typed << "\n" << rowWith(shots[0], "Holding");
+    }
+}
+
+// A refused holding text keeps the cursor on the field: what is typed next goes there.
+TEST(InventoryScreens, ARefusedHoldingTextKeepsTheCursorOnTheField) {
+    for (const char* refused : {"1%2", "1000000", "%"}) {
+        const Screens shots = runInventory(std::string("{Enter}{Enter}{Down}{Down}") + refused +
+                                           "{Enter}{Snap}3{Enter}{Snap}");
+        ASSERT_GE(shots.size(), 2u);
+        EXPECT_TRUE(has(shots[0], "holding cost. NOTE:'%' after number")) << refused;
+        EXPECT_TRUE(has(shots[1], "║Holding cost(H)           3.00 ")) << refused;
+        EXPECT_TRUE(has(shots[1], "║Unit cost                 0.00 ")) << refused;
     }
 }
 

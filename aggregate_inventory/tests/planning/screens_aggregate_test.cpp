@@ -164,9 +164,11 @@ TEST(AggregateScreens, TwelvePeriodsAreMonthsAndTheirPlanScrolls) {
         runAggregate("{Enter}12{Enter}{Enter}{Down}100{Down}{Down}{Left}90{F10}{Snap}{F3}{Snap}");
     ASSERT_GE(shots.size(), 2u);
     EXPECT_TRUE(startsWith(shots[0][10],
-                           "║ Jan    90   100     0     0       8      0      0      0     82"))
+                           "║Jan     90   100     0     0       8      0      0      0     82"))
         << shots[0][10];
-    EXPECT_TRUE(has(shots[0], "║Dec "));
+    // Eleven period rows above the message line: Nov is the window's last row.
+    EXPECT_TRUE(startsWith(shots[0][20], "║Nov      0   100")) << shots[0][20];
+    EXPECT_FALSE(has(shots[0], "║Dec "));
     // Twelve periods and three rows of totals do not fit: the answers scroll.
     EXPECT_TRUE(startsWith(shots[0][23], "F3=Summary             F9=Print")) << shots[0][23];
     EXPECT_TRUE(startsWith(
@@ -175,6 +177,55 @@ TEST(AggregateScreens, TwelvePeriodsAreMonthsAndTheirPlanScrolls) {
     EXPECT_TRUE(has(shots[1], "SUMMARY TABLE"));
     EXPECT_EQ(shots[1][8],
               "║ Regtim         90         $0.00                                              ║");
+}
+
+// The message line (row 22 on 25 lines) is emptied by every cell edit: no period row may
+// stand there, on the data screen nor on the scrolling answers, or its row goes blank.
+TEST(AggregateScreens, NoPeriodRowStandsOnTheMessageLine) {
+    std::string down;
+    for (int i = 0; i < 15; ++i) down += "{Down}";
+    const Screens shots =
+        runAggregate("{Enter}30{Enter}{Enter}{Snap}" + down + "{Snap}{Down}100{F10}{Down}{Snap}");
+    ASSERT_GE(shots.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& shot = shots[k];
+        // Rows 11..21 are periods (screen lines 10..20 here), row 22 stays blank.
+        for (int line = 10; line <= 20; ++line)
+            EXPECT_TRUE(startsWith(shot[static_cast<std::size_t>(line)], "║Pd"))
+                << "shot " << k << " line " << line << ": " << shot[static_cast<std::size_t>(line)];
+        EXPECT_EQ(shot[21], "║" + std::string(78, ' ') + "║") << "shot " << k;
+    }
+    // Scrolled on the data screen by the cursor: Pd3 to Pd13 with every column.
+    EXPECT_TRUE(startsWith(
+        shots[1][20],
+        "║Pd13     0     0     0     0    0.00   0.00   0.00   0.00   0.00   0.00   0.00║"))
+        << shots[1][20];
+}
+
+// The label cell shows its text where the row draws it: no label moves when the cursor
+// comes to it or leaves it, on the data screen or on the scrolling answers.
+TEST(AggregateScreens, LabelsStayWhereTheRowDrawsThem) {
+    const Screens shots =
+        runAggregate("{Enter}14{Enter}{Enter}{Down}{Down}{Down}{Left}{Left}{Snap}{Down}{Snap}"
+                     "{Up}{Up}{Right}100{F10}{Snap}{Down}{Snap}");
+    ASSERT_GE(shots.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k)
+        for (int p = 1; p <= 3; ++p) {
+            const std::string label = "Pd" + std::to_string(p) + " ";
+            EXPECT_TRUE(startsWith(shots[k][static_cast<std::size_t>(9 + p)], "║" + label))
+                << "shot " << k << ": " << shots[k][static_cast<std::size_t>(9 + p)];
+        }
+}
+
+// Nine periods and their three rows fill the window down to the message line's row: the
+// footer, not the scrolling view.
+TEST(AggregateScreens, NinePeriodsFitWithTheFooter) {
+    const Screens shots =
+        runAggregate("{Enter}9{Enter}{Enter}{Down}100{Down}{Down}{Left}90{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(startsWith(shots[0][21], "║          TOTAL COST =")) << shots[0][21];
+    EXPECT_TRUE(startsWith(shots[0][23], "F3=Summary    ")) << shots[0][23];
+    EXPECT_TRUE(startsWith(shots[0][24], "Press <Esc> key to edit data")) << shots[0][24];
 }
 
 TEST(AggregateScreens, EscOnScrolledAnswersComesBackAtPeriodOne) {
