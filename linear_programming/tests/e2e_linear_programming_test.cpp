@@ -227,6 +227,20 @@ TEST_F(LinearProgrammingProgram, TablesTooLongForTheScreenScrollAndPrintEveryLin
     }
 }
 
+TEST_F(LinearProgrammingProgram, EscWhileATableIsPrintedHaltsThePrintAndTheTableStays) {
+    WriteProblemFile(folder_.path() / "dense.LIN", DenseProblem(DenseFamily::MixedSigns, 30, 20, 1),
+                     "Dense");
+    const ProgramRun r = run("Zlla:dense{Enter}{F10}P{Poll}{Esc}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Optimal   Reduced")) << rowWith(shots[0], "Solution value");
+    EXPECT_TRUE(has(shots[0], "F1=Display shadow prices"));
+    const std::string text = printed();
+    // Esc is taken at the first poll: no table line reaches the printer.
+    EXPECT_EQ(text.find("\r\n x1 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("\r\n x20 "), std::string::npos) << text;
+}
+
 TEST_F(LinearProgrammingProgram, TheLargestProblemFromItsDataFile) {
     // Dense 99 x 99, a third of the rows of each sign; its optimum computed independently.
     WriteProblemFile(folder_.path() / "dense.LIN", DenseProblem(DenseFamily::MixedSigns, 99, 99, 1),
