@@ -195,12 +195,15 @@ TEST_F(LinearProgrammingProgram, TablesTooLongForTheScreenScrollAndPrintEveryLin
                            0, -0.710517, 0.20199, 0,         -0.371258,   0.392386};
     WriteProblemFile(folder_.path() / "dense.LIN", DenseProblem(DenseFamily::MixedSigns, 30, 20, 1),
                      "Dense");
-    const ProgramRun r =
-        run("Zlla:dense{Enter}{F10}{Snap}{PgDn}{PgDn}{Snap}P{F1}{PgDn}{PgDn}{PgDn}{Snap}P{Esc}");
+    const ProgramRun r = run("Zlla:dense{Enter}{F10}{Down}{Down}{Snap}{PgDn}{PgDn}{Snap}P{F1}{PgDn}"
+                             "{PgDn}{PgDn}{Snap}P{Esc}");
     const auto shots = xr::testing::splitSnapshots(r.snapshots);
     ASSERT_GE(shots.size(), 3u);
-    EXPECT_TRUE(has(shots[0], "x1       13.63378")) << rowWith(shots[0], "x1");
-    EXPECT_FALSE(has(shots[0], "║x20 "));
+    // The names stay where the lines put them, also in the rows the cursor has left.
+    for (const char* line : {"║x1             13.63378", "║x2             6.013662",
+                             "║x3                 0.00    8.37952"})
+        EXPECT_TRUE(has(shots[0], line)) << line << "\n" << rowWith(shots[0], "x1");
+    EXPECT_FALSE(has(shots[0], "x20 "));
     EXPECT_TRUE(has(shots[1], "x20 ")) << rowWith(shots[1], "Solution value");
     EXPECT_TRUE(has(shots[2], "const 30 ")) << rowWith(shots[2], "Solution value");
     EXPECT_TRUE(has(shots[2], "Shadow   Slack or"));
