@@ -251,18 +251,14 @@ class LpGrid : public fr::ModelGrid {
         S().rowCount = rows;
         if (refused != 0) return;
         s_.variables = static_cast<i16>(columns - 2);
+        // The inserted row or column keeps the label the library gives it ("NURO" or "col"
+        // and its number): a default name of its number would repeat the name of the line
+        // that moved down or right.
         if (op == xr::rowcol::InsertRow) {
             const int inserted = row + 1;
-            if (inserted >= 1 && inserted <= rows) {
+            if (inserted >= 1 && inserted <= rows)
                 s_.table(inserted, s_.signColumn()) =
                     static_cast<float>(ConstraintSign::LessOrEqual);
-                s_.rowLabels[static_cast<std::size_t>(inserted)].clear();
-            }
-        }
-        if (op == xr::rowcol::InsertColumn) {
-            const int inserted = fr::cursorColumn() + 1;
-            if (inserted >= 1 && inserted <= s_.variables)
-                s_.columnLabels[static_cast<std::size_t>(inserted)].clear();
         }
         fillMissingNames(s_);
         SetDataLayout(s_, true);

@@ -154,16 +154,9 @@ char tables(LpSession& s, Table& table) {
     view.scrollPrompt =
         "Use \x18, \x19, PageUP or PageDown to scroll; F9 or P to print;     or Esc "
         "to end";
-    // The names in the cursor's cell may be edited; they are the problem's own labels.
-    xr::TextArray& names = table == Table::Solution ? s.columnLabels : s.rowLabels;
+    // The cursor's cell shows the name as the line shows it, from column 2: its key set
+    // takes only the command letters, so the name itself is never changed there.
     view.labelWidth = 8;
-    view.rowLabel = [&](int row, std::string& label) {
-        label = names[static_cast<std::size_t>(row)];
-        return true;
-    };
-    view.labelEdited = [&](int row, const std::string& label) {
-        names[static_cast<std::size_t>(row)] = label;
-    };
     return fr::runSolutionView(view);
 }
 

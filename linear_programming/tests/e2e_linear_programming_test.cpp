@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <sstream>
 #include <string>
 
 #include "lp_screen_support.h"
@@ -158,6 +161,87 @@ TEST_F(LinearProgrammingProgram, TheSiblingProductsLpFileIsImported) {
               "║Values ->    0.00   9.00           $45.00                                     ║");
     EXPECT_EQ(rowWith(shots[1], "RHS"),
               "║              x 1    x 2           RHS                                        ║");
+}
+
+// The numbers after the name on the printed line of `name` (the first line that starts with it).
+std::vector<double> PrintedFigures(const std::string& text, const std::string& name) {
+    const auto at = text.find("\r\n " + name + " ");
+    if (at == std::string::npos) return {};
+    const auto end = text.find("\r\n", at + 2);
+    std::istringstream line(text.substr(at + 3 + name.size(), end - at - 3 - name.size()));
+    std::vector<double> figures;
+    std::string word;
+    while (line >> word) {
+        const bool infinite = word.find("nfinity") != std::string::npos;
+        const double big = word[0] == '-' ? -std::numeric_limits<double>::infinity()
+                                          : std::numeric_limits<double>::infinity();
+        figures.push_back(infinite ? big : std::stod(word));
+    }
+    return figures;
+}
+
+TEST_F(LinearProgrammingProgram, TablesTooLongForTheScreenScrollAndPrintEveryLine) {
+    // Dense 30 x 20, a third of the rows of each sign. Values, reduced costs and the duals
+    // (the shadow price is minus the dual of the minimisation) from an outside LP solve.
+    const double value[] = {13.6338, 6.01366, 0,       0,       2.90542, 0,       7.44057,
+                            12.225,  19.3053, 0,       3.27283, 16.3387, 10.5082, 9.71631,
+                            16.5119, 1.80484, 15.0459, 8.42618, 18.1861, 7.37279};
+    const double reduced[] = {0, 0, 8.37952, 154.163, 0, 61.3921, 0, 0, 0, 23.3637,
+                              0, 0, 0,       0,       0, 0,       0, 0, 0, 0};
+    const double dual[] = {0, -0.622994, 0,       0,         0.254945,    0,
+                           0, 0.293002,  1.39912, 0,         -0.00371484, 0.207961,
+                           0, 0.633458,  0,       -0.539708, -0.425979,   0,
+                           0, 0.130445,  0,       -0.295739, 0.365842,    0,
+                           0, -0.710517, 0.20199, 0,         -0.371258,   0.392386};
+    WriteProblemFile(folder_.path() / "dense.LIN", DenseProblem(DenseFamily::MixedSigns, 30, 20, 1),
+                     "Dense");
+    const ProgramRun r = run("Zlla:dense{Enter}{F10}{Down}{Down}{Snap}{PgDn}{PgDn}{Snap}P{F1}{PgDn}"
+                             "{PgDn}{PgDn}{Snap}P{Esc}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 3u);
+    // The names stay where the lines put them, also in the rows the cursor has left.
+    for (const char* line : {"║x1             13.63378", "║x2             6.013662",
+                             "║x3                 0.00    8.37952"})
+        EXPECT_TRUE(has(shots[0], line)) << line << "\n" << rowWith(shots[0], "x1");
+    EXPECT_FALSE(has(shots[0], "x20 "));
+    EXPECT_TRUE(has(shots[1], "x20 ")) << rowWith(shots[1], "Solution value");
+    EXPECT_TRUE(has(shots[2], "const 30 ")) << rowWith(shots[2], "Solution value");
+    EXPECT_TRUE(has(shots[2], "Shadow   Slack or"));
+
+    const std::string text = printed();
+    EXPECT_NE(text.find("Solution value = 8393.494"), std::string::npos) << text;
+    auto near = [](double shown, double expected) {
+        return std::abs(shown - expected) <= 2e-6 + 2e-5 * std::abs(expected);
+    };
+    for (int j = 1; j <= 20; ++j) {
+        const auto f = PrintedFigures(text, "x" + std::to_string(j));
+        ASSERT_EQ(f.size(), 5u) << "x" << j << "\n" << text;
+        EXPECT_TRUE(near(f[0], value[j - 1])) << "x" << j << " value " << f[0];
+        EXPECT_TRUE(near(f[1], reduced[j - 1])) << "x" << j << " reduced cost " << f[1];
+        EXPECT_LE(f[3], f[2]) << "x" << j;
+        EXPECT_GE(f[4], f[2]) << "x" << j;
+    }
+    for (int i = 1; i <= 30; ++i) {
+        const auto f = PrintedFigures(text, "const " + std::to_string(i));
+        ASSERT_EQ(f.size(), 5u) << "const " << i << "\n" << text;
+        EXPECT_TRUE(near(f[0], -dual[i - 1])) << "const " << i << " shadow " << f[0];
+        EXPECT_LE(f[3], f[2]) << "const " << i;
+        EXPECT_GE(f[4], f[2]) << "const " << i;
+    }
+}
+
+TEST_F(LinearProgrammingProgram, EscWhileATableIsPrintedHaltsThePrintAndTheTableStays) {
+    WriteProblemFile(folder_.path() / "dense.LIN", DenseProblem(DenseFamily::MixedSigns, 30, 20, 1),
+                     "Dense");
+    const ProgramRun r = run("Zlla:dense{Enter}{F10}P{Poll}{Esc}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Optimal   Reduced")) << rowWith(shots[0], "Solution value");
+    EXPECT_TRUE(has(shots[0], "F1=Display shadow prices"));
+    const std::string text = printed();
+    // Esc is taken at the first poll: no table line reaches the printer.
+    EXPECT_EQ(text.find("\r\n x1 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("\r\n x20 "), std::string::npos) << text;
 }
 
 TEST_F(LinearProgrammingProgram, TheLargestProblemFromItsDataFile) {

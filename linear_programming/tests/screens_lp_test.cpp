@@ -263,14 +263,28 @@ TEST(LpDataScreen, AnInsertedRowGetsTheLessOrEqualSign) {
     ASSERT_GE(shots.size(), 1u);
     EXPECT_TRUE(has(shots[0], "Number of constraints (2-99) 3"));
     // The cursor stands on the new row, whose first coefficient shows the editor's echo.
+    // The new row keeps the library's label, so no two rows share a name.
     std::vector<std::string> rows;
     for (const auto& row : shots[0])
-        if (row.find("║   const") != std::string::npos) rows.push_back(row);
+        if (row.find("║   const") != std::string::npos ||
+            row.find("║    NURO") != std::string::npos)
+            rows.push_back(row);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_NE(rows[0].find("   const 1      0      0   ≥"), std::string::npos);
-    EXPECT_NE(rows[1].find("   const 2"), std::string::npos);
+    EXPECT_NE(rows[1].find("    NURO 2"), std::string::npos) << rows[1];
     EXPECT_NE(rows[1].find("   ≤       0.00"), std::string::npos);
+    EXPECT_NE(rows[2].find("   const 2"), std::string::npos) << rows[2];
     EXPECT_NE(rows[2].find("   ≥       0.00"), std::string::npos);
+}
+
+TEST(LpDataScreen, AnInsertedColumnKeepsTheLibrarysLabelAndTheSignAndRhsMoveRight) {
+    // A column inserted after x1 on the first constraint: x2 moves right with its name.
+    const Screens shots = runLp(kNewMinimize + "{Down}{Right}{Esc}{Ins}c{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Number of variables (2-99)  3")) << rowWith(shots[0], "variables");
+    EXPECT_TRUE(has(shots[0], "     x1  col 2     x2           RHS")) << rowWith(shots[0], "RHS");
+    EXPECT_TRUE(has(shots[0], "   const 2      0      0      0   ≥       0.00"))
+        << rowWith(shots[0], "const 2");
 }
 
 } // namespace

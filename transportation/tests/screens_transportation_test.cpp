@@ -109,6 +109,28 @@ TEST(TransportationDataScreen, InsertedRowAndColumnShipAndTakeOne) {
               "║  Demand         1       1       1" + std::string(44, ' ') + "║");
 }
 
+TEST(TransportationDataScreen, SupplyCellsInsertRowsDemandCellsColumnsAndTheCornerNeither) {
+    // On a supply only rows come and go, on a demand only columns, so Ins and Del ask no
+    // "r or c"; the corner cell takes neither.
+    const Screens shots =
+        RunSession(NewProblem(2, 2) + "{Right}{Right}{Esc}{Ins}{Snap}{End}{Left}{Esc}{Ins}{Snap}"
+                                      "{End}{Esc}{Ins}{Esc}{Del}{Snap}{End}{Up}{Esc}{Del}{Snap}"
+                                      "{End}{Left}{Esc}{Del}{Snap}");
+    ASSERT_GE(shots.size(), 5u);
+    const struct {
+        int sources, destinations;
+    } expected[] = {{3, 2}, {3, 3}, {3, 3}, {2, 3}, {2, 2}};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const std::string sizes = "Number of sources (2-99) " +
+                                  std::to_string(expected[k].sources) +
+                                  "                  Number of destinations (2-99)  " +
+                                  std::to_string(expected[k].destinations);
+        EXPECT_TRUE(has(shots[k], sizes)) << "step " << k << "\n" << Dump(shots[k]);
+    }
+    EXPECT_EQ(rowWith(shots[1], "Demand"),
+              "║  Demand         1       1       1" + std::string(44, ' ') + "║");
+}
+
 TEST(TransportationResults, ThreePlantsInEachView) {
     const Screens shots = RunSession(ThreePlants() + "{F10}{Snap}{F1}{Snap}{F1}{Snap}{F1}{Snap}");
     ASSERT_GE(shots.size(), 4u);
