@@ -280,7 +280,10 @@ void drawPChartGraph(QcSession& s, const PChartResult& r, int k) {
     } lines[] = {{limits.upper, "UCL"}, {r.pBar, "pbar"}, {limits.lower, "LCL"}};
     for (const auto& line : lines) {
         const int row = PChartGraphRow(line.value, ymax);
-        plat::drawText(row, 5, plat::formatUsing(".####", line.value));
+        // A limit clipped to 1 has no room in ".####": it would show its overflow form
+        // "%1.0000" across the axis.
+        plat::drawText(row, 5,
+                       plat::formatUsing(line.value < 1.0f ? ".####" : "#.####", line.value));
         plat::drawText(row, 72, line.name);
     }
     plat::drawText(22, 28, "sample number");
