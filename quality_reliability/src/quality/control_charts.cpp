@@ -284,7 +284,9 @@ void drawPChartGraph(QcSession& s, const PChartResult& r, int k) {
         // "%1.0000" across the axis.
         plat::drawText(row, 5,
                        plat::formatUsing(line.value < 1.0f ? ".####" : "#.####", line.value));
-        plat::drawText(row, 72, line.name);
+        // Padded to the longest name: limits on one row (p-bar 0) leave the last name
+        // whole, not "LCLr".
+        plat::drawText(row, 72, xr::padded(line.name, 4));
     }
     plat::drawText(22, 28, "sample number");
     plat::drawText(2, 50, plat::numberText(100.0f * ConfidenceLevel(k)) + "% Control Chart");

@@ -108,6 +108,15 @@ TEST(PChartGraph, AnUpperLimitClippedToOneIsLabelledWithoutOverflow) {
     EXPECT_FALSE(contains(shots[0], "%1.0000"));
 }
 
+TEST(PChartGraph, LimitsOnOneRowLeaveTheLastNameWhole) {
+    // No defects: UCL, p-bar and LCL are all 0 and share the bottom row.
+    const Screens shots = runQuality(pChart(3, 100) + "{F10}{F2}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(contains(shots[0], "    .0000 "));
+    EXPECT_TRUE(contains(shots[0], " LCL"));
+    EXPECT_FALSE(contains(shots[0], "LCLr"));
+}
+
 TEST(PChartGraph, WithoutGraphicsTheBoxSaysSo) {
     xr::testing::ScopedSetting noGraphics("XRVUD_NO_GRAPHICS", "1");
     const Screens shots = runQuality(pChart(3, 10) + "8{Enter}{F10}{F2}{Snap}");
