@@ -51,6 +51,25 @@ void drawCoefficient(const LearningCurve& curve) {
     fr::numberAt(row, kValueColumn, curve.coefficient, ".####");
 }
 
+// The cumulative time in its eleven columns 68 to 78. Y1 and N near their limits give up
+// to 13 whole digits: such a time starts further left, in the blanks after the production
+// time, so that it keeps every digit and still ends at column 78 (an overflowing field
+// would be cut at the frame and read as a number a hundred times too small).
+void drawCumulative(int screenRow, float cumulative) {
+    constexpr int kColumn = 68;
+    constexpr int kWidth = 11;
+    int digits = 1;
+    for (double limit = 10.0; digits < 15 && static_cast<double>(cumulative) >= limit;
+         limit *= 10.0)
+        ++digits;
+    if (digits <= kWidth) {
+        fr::numberAt(screenRow, kColumn, cumulative, "#######.###");
+        return;
+    }
+    fr::numberAt(screenRow, kColumn - (digits - kWidth), cumulative,
+                 std::string(static_cast<std::size_t>(digits), '#'));
+}
+
 void drawTable(const LearningTable& table) {
     xr::ModuleSessionState& st = S();
     answerColours();
@@ -69,7 +88,7 @@ void drawTable(const LearningTable& table) {
         printAt(screenRow, 41, plat::formatUsing("########", static_cast<float>(row.unit)));
         if (row.skipped) printAt(screenRow, 49, "*");
         fr::numberAt(screenRow, 53, row.time, "#####.###");
-        fr::numberAt(screenRow, 68, static_cast<float>(row.cumulative), "#######.###");
+        drawCumulative(screenRow, static_cast<float>(row.cumulative));
     }
     if (table.unitsSkipped) printAt(st.screenLines - 3, 2, "* unit numbers have been skipped");
 }

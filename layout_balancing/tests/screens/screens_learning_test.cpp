@@ -131,6 +131,22 @@ TEST(LearningScreens, GraphicCurveThenTheTableAgain) {
     EXPECT_TRUE(has(shots[1], "Cumulative"));
 }
 
+TEST(LearningScreens, CumulativeTimesPastElevenDigitsKeepEveryDigit) {
+    // Y1 999999, r .99, N 999999 (python, in double): through unit 166667 142061863503.9,
+    // through 999999 830509963055.4; as singles 142061862912 and 830509940736. The field
+    // of eleven columns would cut them at the frame.
+    const Screens shots = runLearning(form("999999", "999999", ".99") + "{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    const auto& s = shots[0];
+    EXPECT_NE(rowWith(s, "166667*").find("142061862912"), std::string::npos)
+        << rowWith(s, "166667*");
+    EXPECT_NE(rowWith(s, "999999*").find("830509940736"), std::string::npos)
+        << rowWith(s, "999999*");
+    EXPECT_FALSE(has(s, "%"));
+    // Still ending at column 78, inside the frame.
+    EXPECT_EQ(rowWith(s, "999999*").substr(rowWith(s, "999999*").size() - 15), "830509940736║");
+}
+
 TEST(LearningScreens, EscDuringTheSumsEndsTheTableEarly) {
     // The sums are polled every 4096 units: Esc at the first poll leaves only unit 1.
     const Screens shots = runLearning(form("100", "100000", ".8") + "{F10}{Poll}{Esc}{Snap}");
