@@ -114,6 +114,24 @@ TEST(LearningScreens, CharacterCurveAndBackToTheTable) {
     EXPECT_TRUE(has(shots[1], "4        64.000         314.2104"));
 }
 
+TEST(LearningScreens, CurvesOfLargeNumbersShowOnlyWholeLabels) {
+    // Y1 999999, r .5, N 999999: T(N) = 1. Every fifth point i stands for unit
+    // INT((i - 1)(N - 1) / 60 + 1): 1, 83334, 166667, 250000, ... 916665. Six-digit labels
+    // five columns apart would run into each other; every other one is left out.
+    const Screens shots =
+        runLearning(form("999999", "999999", ".5") + "{F10}{F2}{Snap}{F1}{F1}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    const auto& curve = shots[0];
+    EXPECT_TRUE(has(curve, "    999999├*"));
+    EXPECT_TRUE(has(curve, "         1├ ****"));
+    EXPECT_FALSE(has(curve, "%"));
+    EXPECT_TRUE(has(curve, "          1    83334     250000    416666    583333    749999    "
+                           "916665"));
+    const auto& graph = shots[1];
+    EXPECT_NE(rowWith(graph, "Unit Number").size(), 0u);
+    EXPECT_TRUE(has(graph, " 83334     250000    416666    583333    749999       999999"));
+}
+
 TEST(LearningScreens, WithoutGraphicsTheGraphKeyShowsTheCharacterCurve) {
     xr::testing::ScopedSetting noGraphics("XRVUD_NO_GRAPHICS", "1");
     const Screens shots = runLearning(form("100", "4", ".8") + "{F10}{F1}{Snap}");
