@@ -29,7 +29,7 @@ void saveLocationProblem(LocationSession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-fr::LoadOutcome loadLocationProblem(LocationSession& s) {
+fr::LoadOutcome loadLocationProblem(LocationSession& s, bool* tooLarge) {
     xr::ModuleSessionState& st = S();
     fr::ProblemData problem = problemData(s);
     LoadedProblemCheck check;
@@ -37,7 +37,10 @@ fr::LoadOutcome loadLocationProblem(LocationSession& s) {
         check = CheckLoadedProblem(st.modelVariant, s.edition, file.rows, file.columns);
         switch (check.verdict) {
         case LoadVerdict::Accepted: return true;
-        case LoadVerdict::TooManyRows: fr::showScreen(xr::screen::DataTooLarge); return false;
+        case LoadVerdict::TooManyRows:
+            fr::showScreen(xr::screen::DataTooLarge);
+            if (tooLarge) *tooLarge = true;
+            return false;
         case LoadVerdict::Refused:
             fr::messageBox(kIllegalFileBox, "You have an illegal file", "It can not be loaded");
             return false;

@@ -10,7 +10,7 @@ void saveLocationProblem(LocationSession& session);
 
 // The file's problem replaces the one on screen only when its model is one the edition
 // offers and its columns are that model's; more rows than the screen holds give the
-// data-too-large screen. A refused file changes nothing.
-xr::frame::LoadOutcome loadLocationProblem(LocationSession& session);
+// data-too-large screen (and `tooLarge`, when given, set). A refused file changes nothing.
+xr::frame::LoadOutcome loadLocationProblem(LocationSession& session, bool* tooLarge = nullptr);
 
 } // namespace location::screens

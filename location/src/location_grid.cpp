@@ -62,8 +62,12 @@ void LocationGrid::help() {
     i16 variant = static_cast<i16>(s_.model);
     ShowLocationHelp(variant, s_.edition);
 }
+// A file of more rows than the program takes: after its message the module starts again
+// from the setup screen, with no model chosen.
 void LocationGrid::load() {
-    loadLocationProblem(s_);
+    bool tooLarge = false;
+    loadLocationProblem(s_, &tooLarge);
+    if (tooLarge) leaveToSetupScreen();
 }
 void LocationGrid::save() {
     saveLocationProblem(s_);

@@ -162,10 +162,17 @@ void drawPlaneRow(const PlaneAnswers& a, fr::RowWriter& w, int row) {
         // but the printout keeps it.
         const bool shown = a.distancesOffered() && (!w.onScreen() || !a.distances());
         if (!shown) return;
-        w.text(2, "The median trip is trip/weight " +
-                      plainNumber(static_cast<float>(a.result.total.half)) +
-                      " and occurs at x = " + plainNumber(a.result.medianX.coordinate) +
-                      " y = " + plat::numberText(a.result.medianY.coordinate));
+        const std::string half = plainNumber(static_cast<float>(a.result.total.half));
+        const std::string x = plainNumber(a.result.medianX.coordinate);
+        const std::string y = plat::numberText(a.result.medianY.coordinate);
+        std::string line =
+            "The median trip is trip/weight " + half + " and occurs at x = " + x + " y = " + y;
+        // Totals and coordinates of seven digits and more would run the line over the
+        // frame: then the numbers lose the blanks around them, and the line fits.
+        if (line.size() > 78)
+            line = "The median trip is trip/weight " + xr::trimmed(half) +
+                   " and occurs at x = " + xr::trimmed(x) + " y = " + xr::trimmed(y);
+        w.text(2, line);
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(LocationProgram, FilesTheModelsCannotHoldAreRefused) {
         has(shots[0], "The mean location (minimize the sum of the distances squared) is  6"));
 }
 
-TEST_F(LocationProgram, MoreThanNinetyNineSitesGiveTheTooLargeBoxAndKeepTheProblem) {
+TEST_F(LocationProgram, MoreThanNinetyNineSitesGiveTheTooLargeBoxAndTheSetupScreen) {
     std::vector<std::vector<float>> rows(100, {1, 2, 3});
     writeSites("big", 3, 3, rows);
     const ProgramRun fromSetup = run(kEditionTwo + "la:big{Enter}{Snap}{Enter}{Snap}");
@@ -139,12 +139,16 @@ TEST_F(LocationProgram, MoreThanNinetyNineSitesGiveTheTooLargeBoxAndKeepTheProbl
     EXPECT_TRUE(has(setup[0], "Data was created under 'h' option"));
     EXPECT_TRUE(has(setup[1], "Setup Screen"));
 
-    const ProgramRun fromData =
-        run(kEditionTwo + "nt{Enter}2{Enter}{Right}{Right}9{F3}a:big{Enter}{Enter}{Snap}");
+    // From the data screen too: the module starts again, and a new problem asks for its
+    // model.
+    const ProgramRun fromData = run(
+        kEditionTwo + "nt{Enter}2{Enter}{Right}{Right}9{F3}a:big{Enter}{Snap}{Enter}{Snap}n{Snap}");
     const auto data = screens(fromData.snapshots);
-    ASSERT_GE(data.size(), 1u);
-    EXPECT_TRUE(has(data[0], "Number of sites (1-99) 2"));
-    EXPECT_NE(rowWith(data[0], "site 1").find("    9.00"), std::string::npos);
+    ASSERT_GE(data.size(), 3u);
+    EXPECT_TRUE(has(data[0], "Data was created under 'h' option"));
+    EXPECT_TRUE(has(data[1], "Setup Screen"));
+    EXPECT_FALSE(has(data[1], "Number of sites"));
+    EXPECT_TRUE(has(data[2], "Location Models"));
 }
 
 TEST_F(LocationProgram, NinetyNineSitesScrollAndPrintEveryAnswer) {

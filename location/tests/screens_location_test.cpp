@@ -214,6 +214,20 @@ TEST(TwoDimensionalAnswers, CentresMedianAndWeightedCoordinates) {
     EXPECT_EQ(s[23].substr(0, 26), "F1=Table of distances(air)");
 }
 
+TEST(TwoDimensionalAnswers, AMedianLineOfSevenDigitNumbersStaysInsideTheFrame) {
+    // Weights 9999999 at (9999999, 9999999) and 9999998 at (-999999, -999999): total
+    // 19999997, odd, half 9999999; the -999999 site reaches only 9999998, so the median is
+    // 9999999 in x and y (brute force: 9999998 x 10999998 below 9999999 x 10999998).
+    const Screens shots = runLocation(
+        siting('t', 2) +
+        sitingRows({{"9999999", "9999999", "9999999"}, {"9999998", "-999999", "-999999"}}) +
+        "{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    const std::string line = rowWith(shots[0], "The median trip");
+    EXPECT_EQ(line, framed("The median trip is trip/weight 9999999 and occurs at x = 9999999 y = "
+                           "9999999"));
+}
+
 TEST(TwoDimensionalAnswers, F1AlternatesAirAndCityBlockTables) {
     const Screens shots = runLocation(kThreeSites + "{F10}{F1}{Snap}{F1}{Snap}t{Snap}");
     ASSERT_GE(shots.size(), 3u);

@@ -79,6 +79,20 @@ TEST_F(QualityReliabilityProgram, AReliabilityFileTooTallForTheScreenIsNamedSo) 
     EXPECT_TRUE(contains(shots[1], "Setup Screen"));
 }
 
+TEST_F(QualityReliabilityProgram, ATooTallFileLoadedFromTheGridLeavesToTheSetupScreen) {
+    std::string text = "3.31,19,0,0,\"Tall\"\r\n13,1\r\n1\r\n";
+    for (int r = 0; r <= 13; ++r) text += r == 0 ? "0\r\n0\r\n" : "0\r\n.5\r\n";
+    text += "-1,-1\r\n\"done\"\r\n";
+    std::ofstream(folder_.path() / "tall.REL", std::ios::binary) << text;
+    const ProgramRun r =
+        run(kToReliability + "nSys{Enter}2{Enter}2{Enter}{F3}a:tall{Enter}{Snap}{Enter}{Snap}");
+    const auto shots = screens(r);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(contains(shots[0], "'h'")) << shots[0][10];
+    EXPECT_TRUE(contains(shots[1], "Setup Screen"));
+    EXPECT_FALSE(contains(shots[1], "Parll"));
+}
+
 TEST_F(QualityReliabilityProgram, APChartLoadedOnTheAttributesFormOpensItsOwnScreen) {
     const ProgramRun saved = run(kToQuality + kPChart + "{F7}pc1{Enter}{Snap}");
     ASSERT_TRUE(fs::exists(folder_.path() / "pc1.QUA")) << saved.errors;

@@ -157,7 +157,10 @@ void showStationTable(BalancingSession& s, const LineBalancingResult& r) {
     view.setLayout = [&](bool) {
         st.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 3);
         st.rowSpacing = 1;
-        st.rowsPerScreen = static_cast<i16>(st.screenLines - 3 - st.firstDataRow);
+        // Every answer row fits down to the box's last line; a scrolled view stops one
+        // line above it, as the cursor's moves clear that line for their messages.
+        const int rows = st.screenLines - 3 - st.firstDataRow;
+        st.rowsPerScreen = static_cast<i16>(view.lastRow <= rows ? rows : rows - 1);
         st.columnStart[0] = 14;
         st.topRowIndex = 0;
     };
@@ -171,12 +174,8 @@ void showStationTable(BalancingSession& s, const LineBalancingResult& r) {
         printAt(st.firstDataRow, 42, r.readyTexts.front());
     };
     view.keyLine = "F9=Print";
-    view.rowLabel = [&](int row, std::string& label) {
-        if (row < 1 || row > s.tasks()) return false;
-        label =
-            s.rowLabels[static_cast<std::size_t>(r.rows[static_cast<std::size_t>(row - 1)].task)];
-        return true;
-    };
+    // No rowLabel: the cursor's cell shows the name as the row has it (left-aligned), so a
+    // row the cursor leaves looks as it was drawn.
     view.labelWidth = 7;
     fr::runSolutionView(view);
 }

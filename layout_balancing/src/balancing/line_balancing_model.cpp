@@ -39,7 +39,8 @@ bool inRange(float value, int low, int high) {
            value >= static_cast<float>(low) && value <= static_cast<float>(high);
 }
 
-fr::LoadOutcome loadBalancing(BalancingSession& s) {
+// `tooLarge`, when given, tells that the file held more tasks than the program takes.
+fr::LoadOutcome loadBalancing(BalancingSession& s, bool* tooLarge = nullptr) {
     fr::ProblemData problem = problemData(s);
     int tasks = 0;
     const fr::LoadOutcome outcome = fr::loadProblem(problem, [&](fr::ProblemData& file, i16) {
@@ -51,6 +52,7 @@ fr::LoadOutcome loadBalancing(BalancingSession& s) {
         }
         if (tasks > S().maxRows) {
             fr::showScreen(xr::screen::DataTooLarge);
+            if (tooLarge) *tooLarge = true;
             return false;
         }
         const auto& t = file.table;
@@ -136,7 +138,13 @@ class BalancingGrid : public fr::ModelGrid {
 
   protected:
     void help() override { ShowLineBalancingHelp(); }
-    void load() override { loadBalancing(s_); }
+    // A file of more tasks than the program takes: after its message the module starts
+    // again from the setup screen.
+    void load() override {
+        bool tooLarge = false;
+        loadBalancing(s_, &tooLarge);
+        if (tooLarge) leaveToSetupScreen();
+    }
     void save() override { saveBalancing(s_); }
     void print() override { printBalancingData(s_); }
     void run() override { runLineBalancing(s_); }

@@ -51,6 +51,25 @@ void drawCoefficient(const LearningCurve& curve) {
     fr::numberAt(row, kValueColumn, curve.coefficient, ".####");
 }
 
+// The cumulative time in its eleven columns 68 to 78. Y1 and N near their limits give up
+// to 13 whole digits: such a time starts further left, in the blanks after the production
+// time, so that it keeps every digit and still ends at column 78 (an overflowing field
+// would be cut at the frame and read as a number a hundred times too small).
+void drawCumulative(int screenRow, float cumulative) {
+    constexpr int kColumn = 68;
+    constexpr int kWidth = 11;
+    int digits = 1;
+    for (double limit = 10.0; digits < 15 && static_cast<double>(cumulative) >= limit;
+         limit *= 10.0)
+        ++digits;
+    if (digits <= kWidth) {
+        fr::numberAt(screenRow, kColumn, cumulative, "#######.###");
+        return;
+    }
+    fr::numberAt(screenRow, kColumn - (digits - kWidth), cumulative,
+                 std::string(static_cast<std::size_t>(digits), '#'));
+}
+
 void drawTable(const LearningTable& table) {
     xr::ModuleSessionState& st = S();
     answerColours();
@@ -69,7 +88,7 @@ void drawTable(const LearningTable& table) {
         printAt(screenRow, 41, plat::formatUsing("########", static_cast<float>(row.unit)));
         if (row.skipped) printAt(screenRow, 49, "*");
         fr::numberAt(screenRow, 53, row.time, "#####.###");
-        fr::numberAt(screenRow, 68, static_cast<float>(row.cumulative), "#######.###");
+        drawCumulative(screenRow, static_cast<float>(row.cumulative));
     }
     if (table.unitsSkipped) printAt(st.screenLines - 3, 2, "* unit numbers have been skipped");
 }
@@ -97,6 +116,31 @@ i32 lastTableUnit(const LearningSession& s, const LearningCurve& curve) {
     return curve.lastUnit;
 }
 
+// Unit labels stand five columns apart, so units of five digits or more would run into
+// the next label and show a cut number. A label that would touch the text before it, or
+// reach `stopColumn`, is left out: every number shown is whole. `separated`: the texts
+// carry no blank of their own, so one column is kept free between them.
+template <class Print>
+void printUnitLabels(const std::vector<UnitLabel>& labels, bool separated, int stopColumn,
+                     bool trim, Print print) {
+    int lastEnd = 0;
+    for (const UnitLabel& label : labels) {
+        std::string text = plat::numberText(static_cast<float>(label.unit));
+        if (trim) text = xr::trimmed(text);
+        const int end = label.column + static_cast<int>(text.size()) - 1;
+        if (label.column <= lastEnd + (separated ? 1 : 0) || end >= stopColumn) continue;
+        print(label, text);
+        lastEnd = end;
+    }
+}
+
+// The vertical labels of the character curve in columns 4 to 11: two decimals while the
+// first unit's time has room for them, whole numbers above.
+std::string axisLabel(double value, double top) {
+    const char* picture = top < 9999.995 ? "####.##" : "########";
+    return plat::formatUsing(picture, static_cast<float>(value));
+}
+
 void drawGraphicCurve(const LearningCurve& curve) {
     const GraphicCurve g = GraphicCurvePoints(curve);
     plat::setViewport(80, 24, 559, 167);
@@ -115,8 +159,11 @@ void drawGraphicCurve(const LearningCurve& curve) {
     for (std::size_t k = 1; k < g.units.size(); ++k)
         plat::drawLine(static_cast<double>(g.units[k - 1]), g.times[k - 1],
                        static_cast<double>(g.units[k]), g.times[k]);
-    for (const UnitLabel& label : g.labels)
-        plat::drawText(label.row, label.column, plat::numberText(static_cast<float>(label.unit)));
+    // N stands at column 70 of the same row.
+    printUnitLabels(g.labels, false, 70, false,
+                    [](const UnitLabel& label, const std::string& text) {
+                        plat::drawText(label.row, label.column, text);
+                    });
 }
 
 void drawCharacterCurve(const LearningCurve& curve, i32 lastUnit) {
@@ -127,16 +174,15 @@ void drawCharacterCurve(const LearningCurve& curve, i32 lastUnit) {
     printAt(3, 40, "Learning curve coefficient = " + plat::formatUsing(".####", curve.coefficient));
     for (int row = kCharacterTopRow; row <= kCharacterBottomRow; ++row) {
         printAt(row, 4,
-                plat::formatUsing("####.##", static_cast<float>(
-                                                 c.axisValues[static_cast<std::size_t>(row - 3)])));
+                axisLabel(c.axisValues[static_cast<std::size_t>(row - 3)], c.axisValues[0]));
         printAt(row, 12, std::string(1, kAxisTee));
     }
     printAt(20, 12, std::string(1, kAxisCorner) + std::string(60, kAxisLine));
     printAt(22, 35, "Unit Number");
     for (const CharacterMark& mark : c.marks) printAt(mark.row, mark.column, "*");
-    for (const UnitLabel& label : c.labels)
-        printAt(label.row, label.column,
-                xr::trimmed(plat::numberText(static_cast<float>(label.unit))));
+    printUnitLabels(c.labels, true, 80, true, [](const UnitLabel& label, const std::string& text) {
+        printAt(label.row, label.column, text);
+    });
     for (int column : c.tickColumns) printAt(20, column, std::string(1, kAxisTick));
 }
 

@@ -156,6 +156,26 @@ TEST_F(LayoutBalancingProgram, BalancingFilesThatFitNoProblemAreRefused) {
     }
 }
 
+TEST_F(LayoutBalancingProgram, TheDataBoxIsBackOnRowFourAfterASevenDepartmentLayout) {
+    // Seven departments move the data box up to row 3; line balancing after it has its own.
+    const ProgramRun r = run("Zon{Enter}7{Enter}{Enter}{Snap}{F4}bn{Enter}2{Enter}{Enter}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_EQ(shots[0][2].substr(0, 3), "╔");
+    EXPECT_EQ(shots[1][3].substr(0, 3), "╔");
+    EXPECT_NE(shots[1][5].find("Rule        Longest operation time"), std::string::npos);
+}
+
+TEST_F(LayoutBalancingProgram, ATooLargeFileLoadedFromTheGridLeavesToTheSetupScreen) {
+    writeBalancingFile("big.BAL", 100, 1, 1, 1);
+    const ProgramRun r = run("Zbn{Enter}2{Enter}{Enter}{F3}a:big{Enter}{Snap}{Enter}{Snap}");
+    const auto shots = xr::testing::splitSnapshots(r.snapshots);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(has(shots[0], "Restart program using VUD H to use this data"));
+    EXPECT_TRUE(has(shots[1], "Setup Screen"));
+    EXPECT_FALSE(has(shots[1], "Predecessors"));
+}
+
 TEST_F(LayoutBalancingProgram, LayoutAndLearningFilesThatFitNoProblemAreRefused) {
     // A layout whose symmetry choice (cell (0,0), after 5 column and 9 row labels) is 5.
     run("Zon{Enter}3{Enter}{Enter}{F7}sym{Enter}{Snap}");

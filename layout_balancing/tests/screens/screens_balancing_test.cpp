@@ -172,6 +172,25 @@ TEST(BalancingScreens, TwentySevenTasksAreNumberedAndTheAnswersScroll) {
     EXPECT_TRUE(has(s, "             2         0.00       4.00   3, 4,"));
 }
 
+TEST(BalancingScreens, TheScrolledAnswersKeepEveryRowTheCursorPasses) {
+    // Tasks a to t of 1 to 20 seconds, no precedences, C 30, longest time first: t j | s k |
+    // r l | q m | p n | o i f | h g e d c b a, seven full stations.
+    std::string script = "T{Enter}20{Enter}{Enter}{Down}30{Down}{Down}";
+    for (int t = 1; t <= 20; ++t) script += std::to_string(t) + "{Down}";
+    const Screens shots = runBalancing(script + "{F10}{Snap}{Down}{PgDn}{Snap}{Up}{Up}{Snap}");
+    ASSERT_GE(shots.size(), 3u);
+    for (std::size_t k = 0; k < shots.size(); ++k) {
+        const auto& s = shots[k];
+        EXPECT_TRUE(has(s, "   1        t         20.00      10.00")) << k;
+        EXPECT_TRUE(has(s, "            j         10.00       0.00")) << k;
+        EXPECT_TRUE(has(s, "   6        o         15.00      15.00")) << k;
+        EXPECT_TRUE(has(s, "            f          6.00       0.00")) << k;
+        EXPECT_TRUE(has(s, "   7        h          8.00      22.00")) << k;
+        // The window's rows end above the box's last line.
+        EXPECT_EQ(rowWith(s, "   7        h"), s[s.size() - 5]) << k;
+    }
+}
+
 TEST(BalancingScreens, InsertedRowNamesNoPredecessorAndTheTextsMoveWithTheirRows) {
     const Screens shots = runBalancing(kTextbookLine + "{Esc}{Ins}{Snap}");
     ASSERT_GE(shots.size(), 1u);

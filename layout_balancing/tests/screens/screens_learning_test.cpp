@@ -114,6 +114,24 @@ TEST(LearningScreens, CharacterCurveAndBackToTheTable) {
     EXPECT_TRUE(has(shots[1], "4        64.000         314.2104"));
 }
 
+TEST(LearningScreens, CurvesOfLargeNumbersShowOnlyWholeLabels) {
+    // Y1 999999, r .5, N 999999: T(N) = 1. Every fifth point i stands for unit
+    // INT((i - 1)(N - 1) / 60 + 1): 1, 83334, 166667, 250000, ... 916665. Six-digit labels
+    // five columns apart would run into each other; every other one is left out.
+    const Screens shots =
+        runLearning(form("999999", "999999", ".5") + "{F10}{F2}{Snap}{F1}{F1}{Snap}");
+    ASSERT_GE(shots.size(), 2u);
+    const auto& curve = shots[0];
+    EXPECT_TRUE(has(curve, "    999999├*"));
+    EXPECT_TRUE(has(curve, "         1├ ****"));
+    EXPECT_FALSE(has(curve, "%"));
+    EXPECT_TRUE(has(curve, "          1    83334     250000    416666    583333    749999    "
+                           "916665"));
+    const auto& graph = shots[1];
+    EXPECT_NE(rowWith(graph, "Unit Number").size(), 0u);
+    EXPECT_TRUE(has(graph, " 83334     250000    416666    583333    749999       999999"));
+}
+
 TEST(LearningScreens, WithoutGraphicsTheGraphKeyShowsTheCharacterCurve) {
     xr::testing::ScopedSetting noGraphics("XRVUD_NO_GRAPHICS", "1");
     const Screens shots = runLearning(form("100", "4", ".8") + "{F10}{F1}{Snap}");
@@ -129,6 +147,22 @@ TEST(LearningScreens, GraphicCurveThenTheTableAgain) {
     EXPECT_TRUE(has(shots[0], "Unit Number"));
     EXPECT_TRUE(has(shots[1], "F1=Display graph F2=Character graph"));
     EXPECT_TRUE(has(shots[1], "Cumulative"));
+}
+
+TEST(LearningScreens, CumulativeTimesPastElevenDigitsKeepEveryDigit) {
+    // Y1 999999, r .99, N 999999 (python, in double): through unit 166667 142061863503.9,
+    // through 999999 830509963055.4; as singles 142061862912 and 830509940736. The field
+    // of eleven columns would cut them at the frame.
+    const Screens shots = runLearning(form("999999", "999999", ".99") + "{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    const auto& s = shots[0];
+    EXPECT_NE(rowWith(s, "166667*").find("142061862912"), std::string::npos)
+        << rowWith(s, "166667*");
+    EXPECT_NE(rowWith(s, "999999*").find("830509940736"), std::string::npos)
+        << rowWith(s, "999999*");
+    EXPECT_FALSE(has(s, "%"));
+    // Still ending at column 78, inside the frame.
+    EXPECT_EQ(rowWith(s, "999999*").substr(rowWith(s, "999999*").size() - 15), "830509940736║");
 }
 
 TEST(LearningScreens, EscDuringTheSumsEndsTheTableEarly) {

@@ -280,8 +280,13 @@ void drawPChartGraph(QcSession& s, const PChartResult& r, int k) {
     } lines[] = {{limits.upper, "UCL"}, {r.pBar, "pbar"}, {limits.lower, "LCL"}};
     for (const auto& line : lines) {
         const int row = PChartGraphRow(line.value, ymax);
-        plat::drawText(row, 5, plat::formatUsing(".####", line.value));
-        plat::drawText(row, 72, line.name);
+        // A limit clipped to 1 has no room in ".####": it would show its overflow form
+        // "%1.0000" across the axis.
+        plat::drawText(row, 5,
+                       plat::formatUsing(line.value < 1.0f ? ".####" : "#.####", line.value));
+        // Padded to the longest name: limits on one row (p-bar 0) leave the last name
+        // whole, not "LCLr".
+        plat::drawText(row, 72, xr::padded(line.name, 4));
     }
     plat::drawText(22, 28, "sample number");
     plat::drawText(2, 50, plat::numberText(100.0f * ConfidenceLevel(k)) + "% Control Chart");

@@ -249,7 +249,11 @@ class ReliabilityGrid : public fr::ModelGrid {
   protected:
     void help() override { reliability::help(); }
     void run() override { solve(s_); }
-    void load() override { reliability::load(s_); }
+    // A file made for more screen lines than there are: after its message the module
+    // starts again from the setup screen.
+    void load() override {
+        if (reliability::load(s_) == Loaded::TooTall) leaveToSetupScreen();
+    }
     void save() override { reliability::save(s_); }
 
   private:

@@ -98,6 +98,25 @@ TEST(PChartGraph, OpensAtThreeSigmaAndTogglesTheConfidence) {
     EXPECT_TRUE(contains(shots[2], "99.7% Control Chart"));
 }
 
+TEST(PChartGraph, AnUpperLimitClippedToOneIsLabelledWithoutOverflow) {
+    // Defects 8, 9, 7 of 10: p-bar .8, every UCL clipped to 1.
+    const Screens shots = runQuality(pChart(3, 10) + "8{Enter}9{Enter}7{Enter}{F10}{F2}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(contains(shots[0], "    1.0000"));
+    EXPECT_TRUE(contains(shots[0], "    .8000 "));
+    EXPECT_TRUE(contains(shots[0], "    .4205 ")); // .8 - 3 x .126491
+    EXPECT_FALSE(contains(shots[0], "%1.0000"));
+}
+
+TEST(PChartGraph, LimitsOnOneRowLeaveTheLastNameWhole) {
+    // No defects: UCL, p-bar and LCL are all 0 and share the bottom row.
+    const Screens shots = runQuality(pChart(3, 100) + "{F10}{F2}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(contains(shots[0], "    .0000 "));
+    EXPECT_TRUE(contains(shots[0], " LCL"));
+    EXPECT_FALSE(contains(shots[0], "LCLr"));
+}
+
 TEST(PChartGraph, WithoutGraphicsTheBoxSaysSo) {
     xr::testing::ScopedSetting noGraphics("XRVUD_NO_GRAPHICS", "1");
     const Screens shots = runQuality(pChart(3, 10) + "8{Enter}{F10}{F2}{Snap}");
