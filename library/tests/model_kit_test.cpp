@@ -36,6 +36,7 @@ struct TinyProblem {
     xr::TextArray rowLabels = xr::TextArray(100);
     xr::TextArray columnLabels = xr::TextArray(2);
     int answerRows = 3;
+    i16 answerWindow = 10; // answer rows the model's layout gives the window
     bool runFails = false;
     bool refuseLoads = false; // a load the model refuses leaves for the setup screen
     int runs = 0;
@@ -94,7 +95,7 @@ class TinyGrid : public fr::ModelGrid {
         view.lastRow = p_.answerRows;
         view.setLayout = [&](bool) {
             setLayout(true);
-            fr::S().rowsPerScreen = 10;
+            fr::S().rowsPerScreen = p_.answerWindow;
         };
         view.drawBackground = [&] {
             drawScreen();
@@ -282,6 +283,18 @@ TEST(ModelKitSolutionView, ManyAnswersScrollAndPrintWhole) {
         EXPECT_NE(printed.find("Answer " + std::to_string(row)), std::string::npos) << row;
     // Answer 25 is the square of value 1 (2): the rows are written in their columns.
     EXPECT_NE(printed.find(" Answer 25               4.00"), std::string::npos) << printed;
+}
+
+// Scrolled answers stop above the message row, which the cell editor clears at every key.
+TEST(ModelKitSolutionView, ScrolledAnswersKeepOffTheMessageRow) {
+    TinyProblem p;
+    p.answerRows = 30;
+    p.answerWindow = 20;
+    const auto shots = runTiny(p, kThreeValues + "{F10}{Snap}");
+    ASSERT_GE(shots.size(), 1u);
+    EXPECT_TRUE(has(shots[0], "Answer 15"));
+    EXPECT_FALSE(has(shots[0], "Answer 16"));
+    EXPECT_EQ(shots[0][21], "\u2551" + std::string(78, ' ') + "\u2551"); // row 22
 }
 
 // The problem, title and file name change only when the model takes the file's problem.

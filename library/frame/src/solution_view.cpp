@@ -69,12 +69,23 @@ void drawWindowRows(const SolutionView& v) {
 struct ViewState {
     SolutionView& view;
     bool compact = false;
+    bool scrolled = false;
 };
+
+// While the answers scroll, the cell editor clears row screenLines - 3 for its messages at
+// every key: the window stops above it.
+void keepOffTheMessageRow() {
+    ModuleSessionState& st = S();
+    while (st.rowsPerScreen > 1 &&
+           screenRowOf(st.firstDataRow, st.rowSpacing, st.rowsPerScreen) > st.screenLines - 4)
+        --st.rowsPerScreen;
+}
 
 void draw(ViewState& vs) {
     SolutionView& v = vs.view;
     if (v.drawBackground) v.drawBackground();
     v.setLayout(vs.compact);
+    if (vs.scrolled) keepOffTheMessageRow();
     applySolutionGrid(v);
     if (v.drawHeadings) v.drawHeadings();
     drawWindowRows(v);
@@ -147,6 +158,7 @@ char scrolling(ViewState& vs) {
     ModuleSessionState& st = S();
     st.cellPrompt[ScrollPromptSlot] = v.scrollPrompt;
     st.currentRow = 1;
+    vs.scrolled = true;
     draw(vs);
     drawScrollKeyLine(v);
     std::string legal;
