@@ -154,7 +154,10 @@ TEST(TerminalPty, AScreenUpdateGoesOutInAFewWrites) {
         pty.backend().present(s);
         const long long writes = writesSoFar() - before;
         EXPECT_GE(writes, 1);
+#if !defined(__SANITIZE_ADDRESS__)
+        // (The sanitizers' run time makes write calls of its own on this thread.)
         EXPECT_LE(writes, 2);
+#endif
         const std::string sent = pty.drain();
         EXPECT_LT(sent.size(), 2000u) << sent;
     }
