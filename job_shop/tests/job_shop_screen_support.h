@@ -12,11 +12,13 @@
 
 namespace job_shop::testing {
 
-inline std::filesystem::path programFile() { return xr::testing::programFile("xrvud8"); }
+inline std::filesystem::path programFile() {
+    return xr::testing::programFile("xrvud8");
+}
 
 inline const xr::testing::ModuleUnderTest& jobShopModule() {
-    static const xr::testing::ModuleUnderTest module{xr::module::JobShop, 15,
-                                                     "Job Shop Sequencing", "JOB"};
+    static const xr::testing::ModuleUnderTest module{xr::module::JobShop, 15, "Job Shop Sequencing",
+                                                     "JOB"};
     return module;
 }
 

@@ -20,8 +20,7 @@ inline const xr::testing::ModuleUnderTest& aggregateModule() {
 }
 
 inline const xr::testing::ModuleUnderTest& inventoryModule() {
-    static const xr::testing::ModuleUnderTest module{xr::module::Inventory, 10, "Inventory",
-                                                     "INV"};
+    static const xr::testing::ModuleUnderTest module{xr::module::Inventory, 10, "Inventory", "INV"};
     return module;
 }
 
