@@ -101,7 +101,7 @@ const std::string kSitesLoaded = "a:sites{Enter}";
 const std::string kFactorsLoaded = "a:factors{Enter}";
 // Down from the top of the two-dimensional answers until their last line is in view: one
 // more would only beep.
-constexpr int kScrollKeys = 102;
+constexpr int kScrollKeys = 103;
 
 void BM_LocationTwoDimensionalRunToResults(benchmark::State& state) {
     measure(state, {kSitesLoaded, "{F10}", "{Snap}"}, "Weighted Coordinates", 1);
