@@ -90,11 +90,11 @@ TimedRun runLocation(const TimedScript& keys) {
 }
 
 void measure(benchmark::State& state, const TimedScript& keys, const std::string& shown,
-             double limitMs, const std::string& printed = {}) {
+             double limitMs, const std::string& printed = {}, bool perKey = false) {
     const LocationFiles& problems = files(); // the drive and printer settings too
     xr::bench::measureKeys(
         state, keys, runLocation,
-        {shown, printed.empty() ? fs::path{} : problems.printerFile(), printed, limitMs});
+        {shown, printed.empty() ? fs::path{} : problems.printerFile(), printed, limitMs, perKey});
 }
 
 const std::string kSitesLoaded = "a:sites{Enter}";
@@ -123,7 +123,7 @@ BENCHMARK(BM_LocationDistanceTable)
 
 void BM_LocationTwoDimensionalScrollEveryRow(benchmark::State& state) {
     measure(state, {kSitesLoaded + "{F10}", xr::bench::repeated("{Down}", kScrollKeys), "{Snap}"},
-            "The median trip", 1);
+            "The median trip", 1, {}, true);
 }
 BENCHMARK(BM_LocationTwoDimensionalScrollEveryRow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

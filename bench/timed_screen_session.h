@@ -143,12 +143,13 @@ struct Expected {
     std::string shown;
     std::filesystem::path printer;
     std::string printed;
-    double limitMs = 0; // 0: the issue names no limit
+    double limitMs = 0;  // 0: the issue names no limit
+    bool perKey = false; // the timed keys are one key over and over: show the time of one
 };
 
 // Runs `keys` once per iteration with `runOnce`, reports the CPU time of the timed keys as
 // the iteration's time, and fails the benchmark when the run did not end as expected.
-// Counters: the timed keys, the bells, the time per key when several keys are timed, and
+// Counters: the timed keys, the bells, the time of one key of a repeated key, and
 // "limit_ms".
 inline void measureKeys(benchmark::State& state, const TimedScript& keys,
                         const std::function<TimedRun(const TimedScript&)>& runOnce,
@@ -170,7 +171,7 @@ inline void measureKeys(benchmark::State& state, const TimedScript& keys,
     const auto timedKeys = static_cast<double>(keysIn(keys.timed));
     state.counters["keys"] = timedKeys;
     state.counters["bells"] = r.bells;
-    if (timedKeys > 1 && state.iterations() > 0)
+    if (expected.perKey && state.iterations() > 0)
         state.counters["us_per_key"] =
             total * 1e6 / timedKeys / static_cast<double>(state.iterations());
     if (expected.limitMs > 0) state.counters["limit_ms"] = expected.limitMs;
