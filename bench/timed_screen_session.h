@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -162,6 +164,9 @@ inline void measureKeys(benchmark::State& state, const TimedScript& keys,
         state.SetIterationTime(r.seconds);
         total += r.seconds;
     }
+    // XR_BENCH_SCREEN=1 shows the last screen taken, to see what a benchmark measured.
+    if (std::getenv("XR_BENCH_SCREEN") && !r.screens.empty())
+        for (const auto& row : r.screens.back()) std::fprintf(stderr, "|%s\n", row.c_str());
     if (!expected.shown.empty() && !lastScreenHas(r, expected.shown))
         state.SkipWithError(("the screen does not show " + expected.shown).c_str());
     if (!expected.printed.empty() &&
