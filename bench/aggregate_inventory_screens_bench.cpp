@@ -16,6 +16,9 @@
 
 namespace {
 
+// Typing the plan takes far longer than the timed keys: the iterations are fixed so that
+// the run ends in seconds.
+
 namespace fs = std::filesystem;
 using xr::bench::TimedRun;
 using xr::bench::TimedScript;
@@ -80,6 +83,7 @@ void BM_AggregateRunToPlan(benchmark::State& state) {
         runAggregate, {"Pd1 ", {}, {}, 1});
 }
 BENCHMARK(BM_AggregateRunToPlan)
+    ->Iterations(300)
     ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
     ->ArgNames({"method", "backorders"})
     ->UseManualTime()
@@ -93,12 +97,15 @@ void BM_AggregateScrollEveryRow(benchmark::State& state) {
         {largestPlan(3, true) + "{F10}", xr::bench::repeated("{Down}", kScrollKeys), "{Snap}"},
         runAggregate, expected);
 }
-BENCHMARK(BM_AggregateScrollEveryRow)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AggregateScrollEveryRow)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AggregatePlanListing(benchmark::State& state) {
     xr::bench::measureKeys(state, {largestPlan(3, true) + "{F10}", "P", "{Snap}"}, runAggregate,
                            {"", printFile().path(), "TOTAL COST =", 0});
 }
-BENCHMARK(BM_AggregatePlanListing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AggregatePlanListing)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Typing the problems takes far longer than the timed keys: the iterations are fixed so
+// that the run ends in seconds.
+
 using xr::bench::TimedRun;
 using xr::bench::TimedScript;
 
@@ -63,6 +66,7 @@ void BM_LineBalancingRunToStationTable(benchmark::State& state) {
                            runBalancing, {"Station     task", {}, {}, 10});
 }
 BENCHMARK(BM_LineBalancingRunToStationTable)
+    ->Iterations(300)
     ->DenseRange(1, 5)
     ->ArgName("rule")
     ->UseManualTime()
