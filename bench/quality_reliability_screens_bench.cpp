@@ -1,13 +1,15 @@
 // The quality-control procedure at the widest sample, typed into its forms: the attributes
 // plan of AQL .0001, LTPD .0002 and risks .01 and .01 (c 45, n 317050), then its graphic
 // OC curve, the AOQ curve, and the character curve with its five rescales; the errors of
-// n 9999 with c 9998 and with c 4999. The figure is CPU time from the key to the finished
-// screen; "limit_ms" is the most each may take.
+// n 9999 with c 9998 and with c 4999; a p chart of 36 samples of 9999; and the system
+// reliability of 10 stages of 37 components. The figure is CPU time from the key to the
+// finished screen; "limit_ms" is the most each may take.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "quality/quality_control.h"
+#include "reliability/reliability.h"
 #include "timed_screen_session.h"
 
 namespace {
@@ -75,5 +77,37 @@ BENCHMARK(BM_QualityErrors)
     ->ArgName("c")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The p chart form (menu letter p, a title, samples and their size), then each sample's
+// defects down the column.
+void BM_QualityPChart(benchmark::State& state) {
+    std::string form = "pChart{Enter}36{Enter}9999{Enter}";
+    for (int k = 1; k <= 36; ++k) form += std::to_string(100 + (k * 37) % 60) + "{Enter}";
+    xr::bench::measureKeys(state, {form, "{F10}", "{Snap}"}, runQuality,
+                           {"Upper Control Limit", {}, {}, 1});
+}
+BENCHMARK(BM_QualityPChart)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+const xr::testing::ModuleUnderTest& reliabilityModule() {
+    static const xr::testing::ModuleUnderTest module{xr::module::Reliability, 19, "Reliability",
+                                                     "REL"};
+    return module;
+}
+
+// A title, 10 stages of 37 components (the most a 50-line screen takes), each component's
+// reliability typed down its stage.
+void BM_SystemReliability(benchmark::State& state) {
+    std::string grid = "T{Enter}10{Enter}37{Enter}";
+    for (int k = 1; k <= 10 * 37; ++k) grid += "." + std::to_string(50 + (k * 37) % 49) + "{Enter}";
+    xr::bench::measureKeys(state, {grid, "{F10}", "{Snap}"},
+                           [](const TimedScript& keys) {
+                               xr::testing::ModelRun run;
+                               run.lines = 50;
+                               return xr::bench::runTimed(reliabilityModule(), keys,
+                                                          reliability::RunSystemReliability, run);
+                           },
+                           {"System reliability =", {}, {}, 1});
+}
+BENCHMARK(BM_SystemReliability)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
