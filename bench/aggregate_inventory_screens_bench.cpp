@@ -2,13 +2,16 @@
 // seasonal demand around the regular-time capacity (the peaks need overtime, then
 // subcontracting, and the highest outrun all three), each method under both shortage
 // treatments. Timed from the key to the finished screen: Run to the plan, a scroll through
-// every row of the 99-row plan, and the plan listing to a print file. "limit_ms" is the
-// most the Run may take (the issue names none for the scroll and the listing).
+// every row of the 99-row plan, and the plan listing to a print file. Then each inventory
+// model with large values and the quantity discount with four price ranges: Run to the
+// results. "limit_ms" is the most a Run may take (the issue names none for the scroll and
+// the listing).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "inventory/inventory_procedure.h"
 #include "planning/aggregate_planning.h"
 #include "timed_screen_session.h"
 #include "xrtesting/program_run.h"
@@ -107,5 +110,45 @@ void BM_AggregatePlanListing(benchmark::State& state) {
                            {"", printFile().path(), "TOTAL COST =", 0});
 }
 BENCHMARK(BM_AggregatePlanListing)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+const xr::testing::ModuleUnderTest& inventoryModule() {
+    static const xr::testing::ModuleUnderTest module{xr::module::Inventory, 10, "Inventory", "INV"};
+    return module;
+}
+
+// The models of the menu of edition 2, each with its form's values from the top row down.
+struct InventoryForm {
+    int item;
+    const char* values;
+};
+const InventoryForm kInventoryForms[] = {
+    {1, "9999999{Enter}99999{Enter}99999{Enter}99999"},                           // basic EOQ
+    {2, "9999999{Enter}99999{Enter}99999{Enter}9999999{Enter}99999{Enter}99999"}, // production
+    {3, "9999999{Enter}99999{Enter}99999{Enter}99999{Enter}99999"},               // backorders
+    {4, "9999999{Enter}99999{Enter}99999{Enter}9999999{Enter}99999{Enter}99999{Enter}99999"},
+    // The discount: D, S, H as a percentage, then four ranges (their ends and prices), the
+    // last ending at the field's maximum above Q*.
+    {5, "999999{Enter}9999{Enter}20%{Enter}{Enter}999{Enter}5{Enter}{Enter}1999{Enter}"
+        "4.8{Enter}{Enter}9999{Enter}4.75{Enter}{Enter}999999{Enter}4.7{Enter}"},
+};
+
+// range(0): the index into kInventoryForms.
+void BM_InventoryRunToResults(benchmark::State& state) {
+    const InventoryForm& f = kInventoryForms[state.range(0)];
+    std::string keys = xr::bench::repeated("{Down}", f.item - 1) + "{Enter}{Enter}" + f.values;
+    xr::bench::measureKeys(state, {keys, "{F10}", "{Snap}"},
+                           [](const TimedScript& k) {
+                               xr::testing::ModelRun run;
+                               run.edition = 2;
+                               return xr::bench::runTimed(inventoryModule(), k,
+                                                          inventory::RunInventoryModels, run);
+                           },
+                           {"Optimal order quantity (Q*)", {}, {}, 1});
+}
+BENCHMARK(BM_InventoryRunToResults)
+    ->DenseRange(0, 4)
+    ->ArgName("model")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
