@@ -122,10 +122,10 @@ struct InventoryForm {
     const char* values;
 };
 const InventoryForm kInventoryForms[] = {
-    {1, "9999999{Enter}99999{Enter}99999{Enter}99999"},                           // basic EOQ
-    {2, "9999999{Enter}99999{Enter}99999{Enter}9999999{Enter}99999{Enter}99999"}, // production
-    {3, "9999999{Enter}99999{Enter}99999{Enter}99999{Enter}99999"},               // backorders
-    {4, "9999999{Enter}99999{Enter}99999{Enter}9999999{Enter}99999{Enter}99999{Enter}99999"},
+    {1, "9999999{Enter}99999{Enter}99999{Enter}99999"},                          // basic EOQ
+    {2, "9999999{Enter}99999{Enter}99999{Enter}999999{Enter}99999{Enter}99999"}, // production
+    {3, "9999999{Enter}99999{Enter}99999{Enter}99999{Enter}99999"},              // backorders
+    {4, "9999999{Enter}99999{Enter}99999{Enter}999999{Enter}99999{Enter}99999{Enter}99999"},
     // The discount: D, S, H as a percentage, then four ranges (their ends and prices), the
     // last ending at the field's maximum above Q*.
     {5, "999999{Enter}9999{Enter}20%{Enter}{Enter}999{Enter}5{Enter}{Enter}1999{Enter}"
