@@ -146,6 +146,7 @@ void BM_InventoryRunToResults(benchmark::State& state) {
                            {"Optimal order quantity (Q*)", {}, {}, 1});
 }
 BENCHMARK(BM_InventoryRunToResults)
+    ->Iterations(2000)
     ->DenseRange(0, 4)
     ->ArgName("model")
     ->UseManualTime()

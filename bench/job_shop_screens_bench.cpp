@@ -15,6 +15,9 @@
 
 namespace {
 
+// The untimed keys (the problem typed in, the session started) take far longer than the
+// timed ones: the iterations are fixed so that the run ends in seconds.
+
 namespace fs = std::filesystem;
 using xr::bench::TimedRun;
 using xr::bench::TimedScript;
@@ -62,7 +65,7 @@ void BM_JobShopRunToAnswers(benchmark::State& state) {
     xr::bench::measureKeys(state, {ninetyNineJobs(), "{F10}", "{Snap}"}, runJobShop,
                            {"  job 1       99", {}, {}, 1});
 }
-BENCHMARK(BM_JobShopRunToAnswers)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JobShopRunToAnswers)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_JobShopScrollEveryRow(benchmark::State& state) {
     xr::bench::Expected expected{"Average # jobs in system", {}, {}, 0};

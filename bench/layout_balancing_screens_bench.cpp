@@ -109,7 +109,10 @@ void BM_ProcessLayoutRunToAnswer(benchmark::State& state) {
                            },
                            {"Department in Room", {}, {}, 1});
 }
-BENCHMARK(BM_ProcessLayoutRunToAnswer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProcessLayoutRunToAnswer)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 const xr::testing::ModuleUnderTest& learningModule() {
     static const xr::testing::ModuleUnderTest module{xr::module::LearningCurve, 10,

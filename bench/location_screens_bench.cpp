@@ -18,6 +18,9 @@
 
 namespace {
 
+// The untimed keys (the problem typed in, the session started) take far longer than the
+// timed ones: the iterations are fixed so that the run ends in seconds.
+
 namespace fs = std::filesystem;
 using xr::bench::TimedRun;
 using xr::bench::TimedScript;
@@ -106,7 +109,10 @@ constexpr int kScrollKeys = 103;
 void BM_LocationTwoDimensionalRunToResults(benchmark::State& state) {
     measure(state, {kSitesLoaded, "{F10}", "{Snap}"}, "Weighted Coordinates", 1);
 }
-BENCHMARK(BM_LocationTwoDimensionalRunToResults)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocationTwoDimensionalRunToResults)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The first F1 gives the air distances, the second the city-block distances.
 void BM_LocationDistanceTable(benchmark::State& state) {
@@ -115,6 +121,7 @@ void BM_LocationDistanceTable(benchmark::State& state) {
             cityBlock ? "CITY BLOCK DISTANCE" : "AIR DISTANCE", 1);
 }
 BENCHMARK(BM_LocationDistanceTable)
+    ->Iterations(2000)
     ->Arg(1)
     ->Arg(2)
     ->ArgName("table")
@@ -135,7 +142,10 @@ BENCHMARK(BM_LocationTwoDimensionalPrintout)->UseManualTime()->Unit(benchmark::k
 void BM_LocationWeightingRunToResults(benchmark::State& state) {
     measure(state, {kFactorsLoaded, "{F10}", "{Snap}"}, "Weighted score", 1);
 }
-BENCHMARK(BM_LocationWeightingRunToResults)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocationWeightingRunToResults)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The weighting answers are no scrolling view: the table shows its last ten factors and
 // the scores, and Down only beeps, so there is no scroll to time.
@@ -143,6 +153,9 @@ BENCHMARK(BM_LocationWeightingRunToResults)->UseManualTime()->Unit(benchmark::kM
 void BM_LocationWeightingPrintout(benchmark::State& state) {
     measure(state, {kFactorsLoaded + "{F10}", "P", "{Snap}"}, "", 0, "The location with");
 }
-BENCHMARK(BM_LocationWeightingPrintout)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocationWeightingPrintout)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -144,6 +144,7 @@ void BM_LotSizingRunToPlan(benchmark::State& state) {
         {"Period", {}, {}, 1});
 }
 BENCHMARK(BM_LotSizingRunToPlan)
+    ->Iterations(2000)
     ->Arg(1)
     ->Arg(3)
     ->Arg(4)

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The untimed keys (the problem typed in, the session started) take far longer than the
+// timed ones: the iterations are fixed so that the run ends in seconds.
+
 using xr::bench::TimedRun;
 using xr::bench::TimedScript;
 
@@ -39,7 +42,10 @@ void BM_QualityAttributesPlan(benchmark::State& state) {
     xr::bench::measureKeys(state, {kWidestPlan, "{F10}", "{Snap}"}, runQuality,
                            {"The sample size    (n) =  317050", {}, {}, kLimitMs});
 }
-BENCHMARK(BM_QualityAttributesPlan)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QualityAttributesPlan)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // range(0): 1 the graphic OC curve (F1), 2 the AOQ curve after it (F3), 3 the character
 // curve (F2), 4 its five rescales (F1 five times, timed together).
@@ -59,6 +65,7 @@ void BM_QualityPlanCurves(benchmark::State& state) {
     xr::bench::measureKeys(state, keys, runQuality, {shown, {}, {}, kLimitMs});
 }
 BENCHMARK(BM_QualityPlanCurves)
+    ->Iterations(2000)
     ->DenseRange(1, 4)
     ->ArgName("curve")
     ->UseManualTime()
@@ -72,6 +79,7 @@ void BM_QualityErrors(benchmark::State& state) {
                            {"Actual Consumer's risk", {}, {}, kLimitMs});
 }
 BENCHMARK(BM_QualityErrors)
+    ->Iterations(2000)
     ->Arg(9998)
     ->Arg(4999)
     ->ArgName("c")
@@ -86,7 +94,7 @@ void BM_QualityPChart(benchmark::State& state) {
     xr::bench::measureKeys(state, {form, "{F10}", "{Snap}"}, runQuality,
                            {"Upper Control Limit", {}, {}, 1});
 }
-BENCHMARK(BM_QualityPChart)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QualityPChart)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 const xr::testing::ModuleUnderTest& reliabilityModule() {
     static const xr::testing::ModuleUnderTest module{xr::module::Reliability, 19, "Reliability",
@@ -108,6 +116,6 @@ void BM_SystemReliability(benchmark::State& state) {
                            },
                            {"System reliability =", {}, {}, 1});
 }
-BENCHMARK(BM_SystemReliability)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemReliability)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The untimed keys (the problem typed in, the session started) take far longer than the
+// timed ones: the iterations are fixed so that the run ends in seconds.
+
 using xr::bench::TimedRun;
 using xr::bench::TimedScript;
 
@@ -54,6 +57,7 @@ void BM_WaitingLinesRunToResults(benchmark::State& state) {
                            {"F1=Multiply wait and sys times by 60", {}, {}, kLimitMs});
 }
 BENCHMARK(BM_WaitingLinesRunToResults)
+    ->Iterations(2000)
     ->DenseRange(0, 2)
     ->ArgName("problem")
     ->UseManualTime()
@@ -65,6 +69,7 @@ void BM_WaitingLinesProbabilityTable(benchmark::State& state) {
                            runWaitingLines, {"P(n=k)", {}, {}, kLimitMs});
 }
 BENCHMARK(BM_WaitingLinesProbabilityTable)
+    ->Iterations(2000)
     ->DenseRange(0, 2)
     ->ArgName("problem")
     ->UseManualTime()
