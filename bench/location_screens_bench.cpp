@@ -18,8 +18,8 @@
 
 namespace {
 
-// The untimed keys (the problem typed in, the session started) take far longer than the
-// timed ones: the iterations are fixed so that the run ends in seconds.
+// The untimed part (the session started, the file loaded) takes far longer than the timed
+// keys: the iterations are fixed so that the run ends in seconds.
 
 namespace fs = std::filesystem;
 using xr::bench::TimedRun;
