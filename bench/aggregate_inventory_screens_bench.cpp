@@ -57,18 +57,8 @@ std::string largestPlan(int method, bool backorders) {
     return keys;
 }
 
-class PrintFile {
-  public:
-    PrintFile() : folder_("aggregate-screens-bench"), printer_("XRVUD_PRINTER", path().string()) {}
-    fs::path path() const { return folder_.path() / "printer.txt"; }
-
-  private:
-    xr::testing::TempFolder folder_;
-    xr::testing::ScopedSetting printer_;
-};
-
-const PrintFile& printFile() {
-    static const PrintFile file;
+const xr::bench::PrinterFile& printFile() {
+    static const xr::bench::PrinterFile file("aggregate-screens-bench");
     return file;
 }
 

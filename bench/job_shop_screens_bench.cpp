@@ -40,18 +40,8 @@ std::string ninetyNineJobs() {
     return keys;
 }
 
-class PrintFile {
-  public:
-    PrintFile() : folder_("job-shop-screens-bench"), printer_("XRVUD_PRINTER", path().string()) {}
-    fs::path path() const { return folder_.path() / "printer.txt"; }
-
-  private:
-    xr::testing::TempFolder folder_;
-    xr::testing::ScopedSetting printer_;
-};
-
-const PrintFile& printFile() {
-    static const PrintFile file;
+const xr::bench::PrinterFile& printFile() {
+    static const xr::bench::PrinterFile file("job-shop-screens-bench");
     return file;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/screen.h"
 #include "xrtesting/model_harness.h"
 #include "xrtesting/program_run.h"
+#include "xrtesting/scoped_setting.h"
 
 namespace xr::bench {
 
@@ -188,5 +189,18 @@ inline std::string repeated(const std::string& key, int times) {
     for (int i = 0; i < times; ++i) keys += key;
     return keys;
 }
+
+// The printer of a benchmark: a file in a folder of its own for the benchmark's life, named by
+// XRVUD_PRINTER.
+class PrinterFile {
+  public:
+    explicit PrinterFile(const std::string& folderName)
+        : folder_(folderName), printer_("XRVUD_PRINTER", path().string()) {}
+    std::filesystem::path path() const { return folder_.path() / "printer.txt"; }
+
+  private:
+    xr::testing::TempFolder folder_;
+    xr::testing::ScopedSetting printer_;
+};
 
 } // namespace xr::bench
