@@ -40,6 +40,11 @@ void clearForQuestion() {
     ScrollWindowOrCheckPrinter(function, lines, top, left, bottom, right);
 }
 
+// The last column value 1 takes (its shown value or its field), which value 2's label must
+// not cover: a long second label would otherwise stand over the first value's digits (10
+// read as 1).
+int valueOneEnd = 0;
+
 // Writes the label of value `index` (1 or 2) and, when shown, its value; returns the
 // column where its value is typed.
 int writeLabel(const SizeValue& v, int index, bool showValue) {
@@ -51,12 +56,23 @@ int writeLabel(const SizeValue& v, int index, bool showValue) {
         std::string line = label;
         if (line.size() < 39) line.resize(39, ' ');
         printAt(2, 2, line);
-        if (showValue) printAt(2, length + 2, plat::numberText(v.value));
+        const std::string shown = plat::numberText(v.value);
+        if (showValue) printAt(2, length + 2, shown);
+        const int field = (v.max > 99 ? 4 : 2) + 1; // the editor's blank and the picture
+        valueOneEnd = length + 2 + std::max(static_cast<int>(shown.size()), field) - 1;
         return length + 2;
     }
     printAt(2, 41, std::string(38, ' '));
     const int end = v.bare() ? 72 : 74;
-    printAt(2, std::max(end - length + 1, 1), label);
+    const int start = std::max(end - length + 1, 1);
+    // The label keeps its end (and its limits); where it would cover value 1 its start gives
+    // way, by whole words.
+    std::size_t cut = static_cast<std::size_t>(std::clamp(valueOneEnd + 2 - start, 0, length));
+    if (cut > 0 && cut < label.size() && label[cut - 1] != ' ') {
+        const auto blank = label.find(' ', cut);
+        cut = blank == std::string::npos ? label.size() : blank + 1;
+    }
+    printAt(2, start + static_cast<int>(cut), label.substr(cut));
     const int valueColumn = v.bare() ? 74 : 76;
     if (showValue) printAt(2, valueColumn, plat::numberText(v.value));
     return valueColumn;

@@ -261,3 +261,26 @@ TEST(SizePrompt, EnterGivesNoEndOfDataNoteFromTheLastProblemsGrid) {
 }
 
 } // namespace
+
+namespace {
+
+// Two labels too long for one row: the second gives way by whole words at its start, so the
+// first value shows whole (10, not 1) and the second label keeps its limits.
+TEST(SizePrompt, ASecondLabelNeverCoversTheFirstValue) {
+    HeadlessSession session("");
+    prepare();
+    Question q;
+    q.count = 2;
+    q.noun1 = "systems in serie";
+    q.max1 = 10;
+    q.value1 = 10;
+    q.noun2 = "Max # of parallel components\\";
+    q.max2 = 12;
+    q.value2 = 3;
+    q.status = 1; // display only
+    q.ask();
+    EXPECT_EQ(HeadlessSession::row(2),
+              " Number of systems in series (1-10) 10   # of parallel components (1-12)  3");
+}
+
+} // namespace

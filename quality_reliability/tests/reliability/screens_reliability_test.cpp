@@ -62,10 +62,10 @@ TEST(ReliabilityScreens, MoreThanSevenComponentsAreSingleSpaced) {
     EXPECT_NE(seven[0][8], eight[0][8]);
     EXPECT_NE(eight[0][8].find("0.0000"), std::string::npos);
     // The size question allows 12 components on 25 lines, 37 on 50.
-    EXPECT_TRUE(contains(eight[0], "Max # of parallel components (1-12)"));
+    EXPECT_TRUE(contains(eight[0], "# of parallel components (1-12)"));
     const Screens tall = runReliability("T{Enter}1{Enter}{Snap}", xr::action::New, 50);
     ASSERT_GE(tall.size(), 1u);
-    EXPECT_TRUE(contains(tall[0], "Max # of parallel components (1-37)"));
+    EXPECT_TRUE(contains(tall[0], "# of parallel components (1-37)"));
 }
 
 TEST(ReliabilityScreens, StagesAndComponentsCanBeInsertedAndDeleted) {
@@ -80,7 +80,7 @@ TEST(ReliabilityScreens, StagesAndComponentsCanBeInsertedAndDeleted) {
     EXPECT_TRUE(contains(shots[0], "  0.9800 0.0000 0.5000"));
     EXPECT_TRUE(contains(shots[1], "Number of systems in series (1-10) 2"));
     EXPECT_TRUE(contains(shots[1], "  0.9000 0.0000" + std::string(63, ' ')));
-    EXPECT_TRUE(contains(shots[2], "Max # of parallel components (1-12)  3"));
+    EXPECT_TRUE(contains(shots[2], "# of parallel components (1-12)  3"));
 }
 
 TEST(ReliabilityScreens, HelpShowsTheTwentyLinePage) {
