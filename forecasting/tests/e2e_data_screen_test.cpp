@@ -15,15 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using xr::testing::ProgramRun;
+using xr::testing::screens;
 using xr::testing::TempFolder;
 
 using forecasting::testing::programFile;
 
 using xr::testing::Screen;
-
-std::vector<Screen> screens(const std::string& snapshots) {
-    return xr::testing::splitSnapshots(snapshots);
-}
 
 using forecasting::testing::rowWith;
 

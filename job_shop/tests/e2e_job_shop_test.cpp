@@ -19,15 +19,12 @@ using xr::testing::has;
 using xr::testing::ProgramRun;
 using xr::testing::rowWith;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
 
 // Start-up through the title page, Job Shop Sequencing on the main menu: edition 1 or 2.
 const std::string kEditionOne = "ZJ";
 const std::string kEditionTwo = "DJ";
-
-std::vector<Screen> screens(const ProgramRun& r) {
-    return xr::testing::splitSnapshots(r.snapshots);
-}
 
 std::string joined(const Screen& screen) {
     std::string text;

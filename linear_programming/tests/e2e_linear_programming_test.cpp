@@ -13,6 +13,7 @@
 
 #include "lp_screen_support.h"
 #include "lp_test_support.h"
+#include "xrtesting/program_fixture.h"
 #include "xrtesting/program_run.h"
 
 namespace linear_programming::testing {
@@ -46,20 +47,9 @@ void WriteProblemFile(const fs::path& file, const LpProblemTable& t, const std::
     out << "-1,-1\r\n\"done\"\r\n";
 }
 
-class LinearProgrammingProgram : public ::testing::Test {
+class LinearProgrammingProgram : public xr::testing::ProgramFixture {
   protected:
-    void SetUp() override {
-        if (!fs::exists(programFile())) FAIL() << "xrvudlp is not built";
-    }
-    ProgramRun run(const std::string& script, const std::vector<std::string>& arguments = {"1"}) {
-        return xr::testing::runProgramHeadless(
-            programFile(), script, folder_.path(),
-            {{"XRVUD_PRINTER", (folder_.path() / "printer.txt").string()},
-             {"XRVUD_DRIVE_A", folder_.path().string()}},
-            arguments);
-    }
-    std::string printed() { return xr::testing::fileText(folder_.path() / "printer.txt"); }
-    TempFolder folder_{"linear-programming-e2e"};
+    LinearProgrammingProgram() : ProgramFixture("xrvudlp", "linear-programming-e2e") {}
 };
 
 TEST_F(LinearProgrammingProgram, WyndorTypedInAndSolved) {

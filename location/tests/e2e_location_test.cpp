@@ -20,11 +20,8 @@ using xr::testing::has;
 using xr::testing::ProgramRun;
 using xr::testing::rowWith;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
-
-std::vector<Screen> screens(const std::string& snapshots) {
-    return xr::testing::splitSnapshots(snapshots);
-}
 
 // Start-up through the title page (edition letter), then Plant Location on the main menu.
 const std::string kEditionOne = "Zp";
@@ -33,7 +30,6 @@ const std::string kEditionTwo = "Dp";
 class LocationProgram : public xr::testing::ProgramFixture {
   protected:
     LocationProgram() : ProgramFixture("xrvud3", "location-e2e") {}
-    std::string printed() { return xr::testing::fileText(folder_.path() / "printer.txt"); }
     // A problem file as the program writes it: `sites` rows of weight, x and y (two-
     // dimensional) or weight and coordinate; the stored rows n + 1, columns the data + 1.
     void writeSites(const std::string& name, int variant, int dataColumns,

@@ -17,11 +17,8 @@ namespace fs = std::filesystem;
 using xr::testing::has;
 using xr::testing::ProgramRun;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
-
-std::vector<Screen> screens(const std::string& snapshots) {
-    return xr::testing::splitSnapshots(snapshots);
-}
 
 // Start-up through the title page, then the module's letter on the main menu.
 const std::string kToLotSizing = "Zs";

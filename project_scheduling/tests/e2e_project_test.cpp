@@ -19,6 +19,7 @@ using xr::testing::has;
 using xr::testing::ProgramRun;
 using xr::testing::rowWith;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
 
 // Start-up through the title page, CPM/PERT on the main menu: edition 1 (the node models
@@ -29,10 +30,6 @@ const std::string kEditionTwo = "DC";
 const std::string kTwoTasks = "nS{Enter}2{Enter}3{Down}4{Right}a{Enter}";
 // One arrow 1 -> 2 of time 5 (edition 2's first model).
 const std::string kOneArrow = "n{Enter}{Enter}1{Enter}1{Enter}2{Enter}5{Enter}";
-
-std::vector<Screen> screens(const ProgramRun& r) {
-    return xr::testing::splitSnapshots(r.snapshots);
-}
 
 class ProjectProgram : public xr::testing::ProgramFixture {
   protected:

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using xr::testing::ProgramRun;
+using xr::testing::screens;
 using xr::testing::TempFolder;
 
 class QualityReliabilityProgram : public xr::testing::ProgramFixture {
@@ -23,10 +24,6 @@ class QualityReliabilityProgram : public xr::testing::ProgramFixture {
 
 using qr::testing::contains;
 using xr::testing::Screen;
-
-std::vector<Screen> screens(const ProgramRun& r) {
-    return xr::testing::splitSnapshots(r.snapshots);
-}
 
 // Start-up through the title page (edition Z), then the module by its letter.
 const std::string kToQuality = "Zq";

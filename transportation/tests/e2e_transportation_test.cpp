@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using xr::testing::ProgramRun;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
 
 // Start-up through the title page (edition Z), then the module from the main menu.
@@ -51,10 +52,6 @@ class TransportationProgram : public xr::testing::ProgramFixture {
   protected:
     TransportationProgram() : ProgramFixture("xrvud4", "transportation-e2e") {}
 };
-
-Screens screens(const ProgramRun& r) {
-    return xr::testing::splitSnapshots(r.snapshots);
-}
 
 TEST_F(TransportationProgram, ThreePlantsTypedInAndRunCost3900) {
     const ProgramRun r = run(kToTransportation + kThreePlants + "{F10}{Snap}");

@@ -20,11 +20,8 @@ using xr::testing::has;
 using xr::testing::ProgramRun;
 using xr::testing::rowWith;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
-
-std::vector<Screen> screens(const std::string& snapshots) {
-    return xr::testing::splitSnapshots(snapshots);
-}
 
 // Start-up through the title page (edition letter), then Waiting Line Models on the main menu.
 const std::string kEditionOne = "Zw";

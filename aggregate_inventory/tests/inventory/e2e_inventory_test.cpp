@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using xr::testing::has;
 using xr::testing::ProgramRun;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
 
 // Start-up through the title page (edition 1), Inventory on the main menu.
@@ -24,9 +25,6 @@ const std::string kToInventory = "Zi";
 class InventoryProgram : public xr::testing::ProgramFixture {
   protected:
     InventoryProgram() : ProgramFixture("xrvud6", "inventory-e2e") {}
-    std::vector<Screen> screens(const ProgramRun& r) {
-        return xr::testing::splitSnapshots(r.snapshots);
-    }
 };
 
 TEST_F(InventoryProgram, APercentageHoldingCostIsSavedNegativeAndLoadsBack) {

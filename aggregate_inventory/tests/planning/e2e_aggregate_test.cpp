@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using xr::testing::has;
 using xr::testing::ProgramRun;
 using xr::testing::Screen;
+using xr::testing::screens;
 using xr::testing::TempFolder;
 
 // Start-up through the title page (edition 1), Aggregate planning on the main menu.
@@ -24,9 +25,6 @@ const std::string kToAggregate = "Za";
 class AggregateProgram : public xr::testing::ProgramFixture {
   protected:
     AggregateProgram() : ProgramFixture("xrvud6", "aggregate-e2e") {}
-    std::vector<Screen> screens(const ProgramRun& r) {
-        return xr::testing::splitSnapshots(r.snapshots);
-    }
 };
 
 TEST_F(AggregateProgram, AShortPlanKeepsItsShortageTreatmentThroughASave) {

@@ -21,6 +21,11 @@ struct ProgramRun {
     std::string errors;    // what the program wrote to standard error
 };
 
+// The screens a run snapshotted.
+inline std::vector<Screen> screens(const ProgramRun& run) {
+    return splitSnapshots(run.snapshots);
+}
+
 // A fresh folder under the system's temporary folder, removed by the destructor.
 class TempFolder {
   public:

@@ -22,6 +22,11 @@ inline std::vector<Screen> splitSnapshots(const std::string& snapshots) {
     return all;
 }
 
+// The same, as the tests call it.
+inline std::vector<Screen> screens(const std::string& snapshots) {
+    return splitSnapshots(snapshots);
+}
+
 // The first row of `screen` that holds `text`; empty when none does.
 inline std::string rowWith(const Screen& screen, const std::string& text) {
     for (const auto& row : screen)

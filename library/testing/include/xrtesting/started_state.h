@@ -40,11 +40,6 @@ inline void startedState(int edition) {
     s.moduleMenuPosition = 1;
 }
 
-// The snapshots as screens, each a list of rows.
-inline std::vector<Screen> screens(const std::string& snapshots) {
-    return splitSnapshots(snapshots);
-}
-
 inline bool contains(const std::vector<std::string>& rows, const std::string& text) {
     for (const auto& r : rows)
         if (r.find(text) != std::string::npos) return true;
