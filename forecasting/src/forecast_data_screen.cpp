@@ -173,11 +173,7 @@ void setDataLayout(ForecastSession& session, bool keepCursor) {
         g.columnStarts.push_back(static_cast<i16>(std::min(start, 79)));
     }
     // The cursor is the caller's; a new window starts at the top left.
-    fr::reapplyGridLayout(g);
-    if (!keepCursor) {
-        st.topRowIndex = 0;
-        st.leftColumnIndex = 0;
-    }
+    fr::setGridLayout(g, keepCursor);
 }
 
 int lastDataColumnShown(const ForecastSession& s) {

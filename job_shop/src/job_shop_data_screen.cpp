@@ -163,26 +163,22 @@ void setCellPrompts() {
 }
 
 void setDataLayout(JobShopSession& s, bool keepCursor) {
-    xr::ModuleSessionState& st = S();
+    const xr::ModuleSessionState& st = S();
     const int n = s.jobs();
     setProblemLimits();
-    st.gridMode = 1;
-    st.dataScreenKind = xr::datakind::Rows;
-    st.gridOptionFlag = 0;
-    st.homeRow = 0;
-    st.homeColumn = 0;
-    st.lastGridRow = static_cast<i16>(s.oneMachine() ? n + 1 : n);
-    st.lastGridColumn = static_cast<i16>(s.oneMachine() ? one_machine::kOperations : 2);
-    st.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 2);
-    st.rowSpacing = n > kMostSpacedJobs ? 1.0f : 2.0f;
-    st.rowsPerScreen = fr::rowsPerScreenFor(kRowsOn25Lines, st.boxRowOffset, kRowsPerExtraLine);
-    for (int k = 0; k < kColumnStartSlots; ++k) st.columnStart[k] = columnStartFor(s, k);
-    if (!keepCursor) {
-        st.topRowIndex = 0;
-        st.leftColumnIndex = 0;
-    }
-    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
-    st.lastColumnShown = fr::columnsShown(st.columnsPerScreen, st.lastGridColumn);
+    fr::GridLayout g;
+    g.dataScreenKind = xr::datakind::Rows;
+    g.homeRow = 0;
+    g.homeColumn = 0;
+    g.lastGridRow = static_cast<i16>(s.oneMachine() ? n + 1 : n);
+    g.lastGridColumn = static_cast<i16>(s.oneMachine() ? one_machine::kOperations : 2);
+    g.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 2);
+    g.rowSpacing = n > kMostSpacedJobs ? 1.0f : 2.0f;
+    g.rowsPerScreen = fr::rowsPerScreenFor(kRowsOn25Lines, st.boxRowOffset, kRowsPerExtraLine);
+    g.columnsPerScreen = st.columnsPerScreen;
+    for (int k = 0; k < kColumnStartSlots; ++k)
+        g.columnStarts.push_back(static_cast<i16>(columnStartFor(s, k)));
+    fr::setGridLayout(g, keepCursor);
 }
 
 void drawColumnHeadings(JobShopSession& s) {

@@ -183,27 +183,23 @@ void setCellPrompts(const ProjectSession& s) {
 }
 
 void setDataLayout(ProjectSession& s, bool keepCursor) {
-    xr::ModuleSessionState& st = S();
+    const xr::ModuleSessionState& st = S();
     const int n = s.activities();
     setProblemLimits();
-    st.gridMode = 1;
-    st.dataScreenKind = xr::datakind::Rows;
-    st.gridOptionFlag = 0;
-    st.homeRow = 1;
-    st.homeColumn = 0;
-    st.lastGridRow = static_cast<i16>(n);
-    st.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 3);
-    st.rowsPerScreen = static_cast<i16>(st.boxRowOffset + 14);
+    fr::GridLayout g;
+    g.dataScreenKind = xr::datakind::Rows;
+    g.homeRow = 1;
+    g.homeColumn = 0;
+    g.lastGridRow = static_cast<i16>(n);
+    g.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 3);
+    g.rowsPerScreen = static_cast<i16>(st.boxRowOffset + 14);
     const int spacedRows = st.boxRowOffset / 2 + (s.arrow() ? 5 : 4);
-    st.rowSpacing = n > spacedRows ? 1.0f : 2.0f;
-    st.lastGridColumn = static_cast<i16>(s.arrow() ? s.timeColumns() + 2 : kLastPredecessorColumn);
-    for (int k = 0; k < kColumnStartSlots; ++k) st.columnStart[k] = columnStartFor(s, k);
-    if (!keepCursor) {
-        st.topRowIndex = 0;
-        st.leftColumnIndex = 0;
-    }
-    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
-    st.lastColumnShown = fr::columnsShown(st.columnsPerScreen, st.lastGridColumn);
+    g.rowSpacing = n > spacedRows ? 1.0f : 2.0f;
+    g.lastGridColumn = static_cast<i16>(s.arrow() ? s.timeColumns() + 2 : kLastPredecessorColumn);
+    g.columnsPerScreen = st.columnsPerScreen;
+    for (int k = 0; k < kColumnStartSlots; ++k)
+        g.columnStarts.push_back(static_cast<i16>(columnStartFor(s, k)));
+    fr::setGridLayout(g, keepCursor);
 }
 
 void drawColumnHeadings(ProjectSession& s) {

@@ -68,6 +68,13 @@ void reapplyGridLayout(const GridLayout& g) {
     s.lastColumnShown = columnsShown(s.columnsPerScreen, s.lastGridColumn);
 }
 
+void setGridLayout(const GridLayout& g, bool keepWindow) {
+    reapplyGridLayout(g);
+    if (keepWindow) return;
+    S().topRowIndex = 0;
+    S().leftColumnIndex = 0;
+}
+
 void applyGridLayout(const GridLayout& g) {
     reapplyGridLayout(g);
     ModuleSessionState& s = S();

@@ -163,25 +163,23 @@ void setLotSizingLayout(LotSizingSession& s, bool keepCursor) {
     st.minRows = 1;
     st.maxColumns = kFileColumns;
     st.minColumns = kFileColumns;
-    st.gridMode = 1;
-    st.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 5);
-    st.rowSpacing = 1;
+    fr::GridLayout g;
+    // What Ins and Del may do and the Enter direction follow the cell.
+    g.dataScreenKind = st.dataScreenKind;
+    g.gridOptionFlag = st.gridOptionFlag;
+    g.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 5);
+    g.rowSpacing = 1;
     // The period rows that fit above the line of the shortage warning.
-    st.rowsPerScreen = static_cast<i16>(std::max(1, st.screenLines - 4 - st.firstDataRow));
-    st.columnsPerScreen = kColumnsPerScreen;
-    st.homeRow = kMethodRow;
-    st.homeColumn = 0;
-    st.lastGridRow = s.periods();
-    st.lastGridColumn = s.userDefined() ? 2 : 1;
+    g.rowsPerScreen = static_cast<i16>(std::max(1, st.screenLines - 4 - g.firstDataRow));
+    g.columnsPerScreen = kColumnsPerScreen;
+    g.homeRow = kMethodRow;
+    g.homeColumn = 0;
+    g.lastGridRow = s.periods();
+    g.lastGridColumn = static_cast<i16>(s.userDefined() ? 2 : 1);
     for (int k = 0; k < kColumnStartSlots; ++k)
-        st.columnStart[k] =
-            static_cast<i16>(k < 6 ? kColumnStarts[k] : std::min(59 + 12 * (k - 5), 79));
-    if (!keepCursor) {
-        st.topRowIndex = 0;
-        st.leftColumnIndex = 0;
-    }
-    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
-    st.lastColumnShown = fr::columnsShown(st.columnsPerScreen, st.lastGridColumn);
+        g.columnStarts.push_back(
+            static_cast<i16>(k < 6 ? kColumnStarts[k] : std::min(59 + 12 * (k - 5), 79)));
+    fr::setGridLayout(g, keepCursor);
 }
 
 void applyCellLimits(LotSizingSession& s) {

@@ -75,23 +75,21 @@ void setMrpLayout(MrpSession& s, bool keepCursor) {
     st.maxColumns = kMostDataColumns;
     st.minColumns = kFewestDataColumns;
     st.minRows = 1;
-    st.gridMode = 1;
-    st.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 2);
-    st.rowSpacing = n <= st.boxRowOffset + 7 ? 2.0f : 1.0f;
-    st.rowsPerScreen = static_cast<i16>(st.boxRowOffset + 14);
-    st.columnsPerScreen = kColumnsPerScreen;
-    st.homeRow = 1;
-    st.homeColumn = 0;
-    st.lastGridRow = static_cast<i16>(n);
-    st.lastGridColumn = s.dataColumns();
+    fr::GridLayout g;
+    // What Ins and Del may do and the Enter direction follow the cell.
+    g.dataScreenKind = st.dataScreenKind;
+    g.gridOptionFlag = st.gridOptionFlag;
+    g.firstDataRow = static_cast<i16>(st.dataBoxTopRow + 2);
+    g.rowSpacing = n <= st.boxRowOffset + 7 ? 2.0f : 1.0f;
+    g.rowsPerScreen = static_cast<i16>(st.boxRowOffset + 14);
+    g.columnsPerScreen = kColumnsPerScreen;
+    g.homeRow = 1;
+    g.homeColumn = 0;
+    g.lastGridRow = static_cast<i16>(n);
+    g.lastGridColumn = s.dataColumns();
     for (int k = 0; k < kColumnStartSlots; ++k)
-        st.columnStart[k] = static_cast<i16>(std::min(2 + kColumnGap * k, 79));
-    if (!keepCursor) {
-        st.topRowIndex = 0;
-        st.leftColumnIndex = 0;
-    }
-    st.lastRowShown = fr::rowsShown(st.rowsPerScreen, st.lastGridRow);
-    st.lastColumnShown = fr::columnsShown(st.columnsPerScreen, st.lastGridColumn);
+        g.columnStarts.push_back(static_cast<i16>(std::min(2 + kColumnGap * k, 79)));
+    fr::setGridLayout(g, keepCursor);
 }
 
 void applyCellLimits(MrpSession& s) {

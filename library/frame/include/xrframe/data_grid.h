@@ -61,6 +61,10 @@ void applyGridLayout(const GridLayout& layout);
 // insertion or deletion, which moved them).
 void reapplyGridLayout(const GridLayout& layout);
 
+// Writes the layout and keeps the cursor, which is the caller's; the window goes back to the
+// top left unless `keepWindow`.
+void setGridLayout(const GridLayout& layout, bool keepWindow);
+
 // --- Following the window -------------------------------------------------------------
 
 enum class WindowRedraw {
