@@ -146,9 +146,9 @@ void saveProblem(ForecastSession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class ForecastGrid : public fr::ModelGrid {
+class ForecastGrid : public fr::SessionGrid<ForecastSession> {
   public:
-    explicit ForecastGrid(ForecastSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { setDataLayout(s_, keepCursor); }
     void drawScreen() override { drawDataScreen(s_); }
@@ -227,8 +227,6 @@ class ForecastGrid : public fr::ModelGrid {
         s_.table(start, 4) = trend;
         s_.startRow = static_cast<i16>(start);
     }
-
-    ForecastSession& s_;
 };
 
 class ForecastFlow : public fr::ModelFlow {

@@ -11,9 +11,9 @@ bool NewJobShopProblem(JobShopSession& session);
 xr::frame::LoadOutcome LoadJobShopProblem(JobShopSession& session);
 void SaveJobShopProblem(JobShopSession& session);
 
-class JobShopGrid : public xr::frame::ModelGrid {
+class JobShopGrid : public xr::frame::SessionGrid<JobShopSession> {
   public:
-    explicit JobShopGrid(JobShopSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override;
     void drawScreen() override;
@@ -29,9 +29,6 @@ class JobShopGrid : public xr::frame::ModelGrid {
     void save() override;
     void print() override;
     void run() override;
-
-  private:
-    JobShopSession& s_;
 };
 
 } // namespace job_shop::screens

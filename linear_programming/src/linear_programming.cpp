@@ -221,9 +221,9 @@ void printEquations(LpSession& s) {
         5);
 }
 
-class LpGrid : public fr::ModelGrid {
+class LpGrid : public fr::SessionGrid<LpSession> {
   public:
-    explicit LpGrid(LpSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { SetDataLayout(s_, keepCursor); }
     void drawScreen() override { DrawDataScreen(s_); }
@@ -276,9 +276,6 @@ class LpGrid : public fr::ModelGrid {
     }
     void modelCommand(int) override { printEquations(s_); }
     void run() override { RunLpProblem(s_); }
-
-  private:
-    LpSession& s_;
 };
 
 class LpFlow : public fr::ModelFlow {

@@ -6,9 +6,9 @@
 
 namespace location::screens {
 
-class LocationGrid : public xr::frame::ModelGrid {
+class LocationGrid : public xr::frame::SessionGrid<LocationSession> {
   public:
-    explicit LocationGrid(LocationSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override;
     void drawScreen() override;
@@ -24,9 +24,6 @@ class LocationGrid : public xr::frame::ModelGrid {
     void save() override;
     void print() override;
     void run() override;
-
-  private:
-    LocationSession& s_;
 };
 
 } // namespace location::screens

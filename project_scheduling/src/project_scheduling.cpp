@@ -151,9 +151,9 @@ fr::LoadOutcome loadProblem(ProjectSession& s) {
     return fr::LoadOutcome::Loaded;
 }
 
-class ProjectGrid : public fr::ModelGrid {
+class ProjectGrid : public fr::SessionGrid<ProjectSession> {
   public:
-    explicit ProjectGrid(ProjectSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { setDataLayout(s_, keepCursor); }
     void drawScreen() override { drawDataScreen(s_); }
@@ -207,8 +207,6 @@ class ProjectGrid : public fr::ModelGrid {
             for (int c = 0; c <= kLastPredecessorColumn; ++c) cells(n + 1, c) = "--";
         }
     }
-
-    ProjectSession& s_;
 };
 
 class ProjectFlow : public fr::ModelFlow {

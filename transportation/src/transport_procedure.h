@@ -10,9 +10,9 @@ namespace transportation::screens {
 // Title, sizes and sense, then the tables with their defaults. False when the user left.
 bool NewTransportProblem(TransportSession& s);
 
-class TransportGrid : public xr::frame::ModelGrid {
+class TransportGrid : public xr::frame::SessionGrid<TransportSession> {
   public:
-    explicit TransportGrid(TransportSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { SetDataLayout(s_, keepCursor); }
     void drawScreen() override { DrawDataScreen(s_); }
@@ -28,9 +28,6 @@ class TransportGrid : public xr::frame::ModelGrid {
     void save() override;
     void print() override;
     void run() override;
-
-  private:
-    TransportSession& s_;
 };
 
 } // namespace transportation::screens

@@ -54,9 +54,9 @@ bool newProblem(QueueSession& s) {
     return true;
 }
 
-class QueueForm : public fr::ModelGrid {
+class QueueForm : public fr::SessionGrid<QueueSession> {
   public:
-    explicit QueueForm(QueueSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { SetFormLayout(s_, keepCursor); }
     void drawScreen() override { DrawForm(s_); }
@@ -76,9 +76,6 @@ class QueueForm : public fr::ModelGrid {
         SetFormLayout(s_, true);
         DrawForm(s_);
     }
-
-  private:
-    QueueSession& s_;
 };
 
 class QueueFlow : public fr::ModelFlow {

@@ -121,9 +121,9 @@ void saveForm(InventorySession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class InventoryForm : public fr::ModelGrid {
+class InventoryForm : public fr::SessionGrid<InventorySession> {
   public:
-    explicit InventoryForm(InventorySession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { setFormLayout(s_, keepCursor); }
     void drawScreen() override { drawFormScreen(s_); }
@@ -144,9 +144,6 @@ class InventoryForm : public fr::ModelGrid {
     void save() override { saveForm(s_); }
     void print() override { fr::printWholeScreen(); }
     void run() override { runInventoryModel(s_); }
-
-  private:
-    InventorySession& s_;
 };
 
 class InventoryFlow : public fr::ModelFlow {

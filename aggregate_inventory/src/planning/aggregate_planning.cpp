@@ -103,9 +103,9 @@ void saveProblem(AggregateSession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class AggregateGrid : public fr::ModelGrid {
+class AggregateGrid : public fr::SessionGrid<AggregateSession> {
   public:
-    explicit AggregateGrid(AggregateSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { setDataLayout(s_, keepCursor); }
     void drawScreen() override { drawDataScreen(s_); }
@@ -164,8 +164,6 @@ class AggregateGrid : public fr::ModelGrid {
         st.topRowIndex = 0;
         st.currentRow = 1;
     }
-
-    AggregateSession& s_;
 };
 
 class AggregateFlow : public fr::ModelFlow {

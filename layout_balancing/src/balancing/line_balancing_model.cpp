@@ -92,9 +92,9 @@ void saveBalancing(BalancingSession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class BalancingGrid : public fr::ModelGrid {
+class BalancingGrid : public fr::SessionGrid<BalancingSession> {
   public:
-    explicit BalancingGrid(BalancingSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { setBalancingLayout(s_, keepCursor); }
     void drawScreen() override { drawBalancingScreen(s_); }
@@ -148,9 +148,6 @@ class BalancingGrid : public fr::ModelGrid {
     void save() override { saveBalancing(s_); }
     void print() override { printBalancingData(s_); }
     void run() override { runLineBalancing(s_); }
-
-  private:
-    BalancingSession& s_;
 };
 
 class BalancingFlow : public fr::ModelFlow {

@@ -75,9 +75,9 @@ void saveLayout(LayoutSession& s) {
     fr::saveProblem(problem, S().chosenModuleId);
 }
 
-class LayoutGrid : public fr::ModelGrid {
+class LayoutGrid : public fr::SessionGrid<LayoutSession> {
   public:
-    explicit LayoutGrid(LayoutSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { setLayoutGrid(s_, keepCursor); }
     void drawScreen() override { drawLayoutScreen(s_); }
@@ -92,9 +92,6 @@ class LayoutGrid : public fr::ModelGrid {
     void load() override { loadLayout(s_); }
     void save() override { saveLayout(s_); }
     void run() override { runProcessLayout(s_); }
-
-  private:
-    LayoutSession& s_;
 };
 
 class LayoutFlow : public fr::ModelFlow {

@@ -84,9 +84,9 @@ fr::LoadOutcome loadForm(LearningSession& s) {
     return outcome;
 }
 
-class LearningGrid : public fr::ModelGrid {
+class LearningGrid : public fr::SessionGrid<LearningSession> {
   public:
-    explicit LearningGrid(LearningSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { setFormLayout(keepCursor); }
     void drawScreen() override { drawForm(s_); }
@@ -153,8 +153,6 @@ class LearningGrid : public fr::ModelGrid {
             drawFormRows(s_);
         return key;
     }
-
-    LearningSession& s_;
 };
 
 class LearningFlow : public fr::ModelFlow {

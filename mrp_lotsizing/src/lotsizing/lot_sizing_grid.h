@@ -6,9 +6,9 @@
 
 namespace lot_sizing::screens {
 
-class LotSizingGrid : public xr::frame::ModelGrid {
+class LotSizingGrid : public xr::frame::SessionGrid<LotSizingSession> {
   public:
-    explicit LotSizingGrid(LotSizingSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override;
     void drawScreen() override;
@@ -25,9 +25,6 @@ class LotSizingGrid : public xr::frame::ModelGrid {
     void load() override;
     void save() override;
     void print() override;
-
-  private:
-    LotSizingSession& s_;
 };
 
 } // namespace lot_sizing::screens

@@ -6,9 +6,9 @@
 
 namespace mrp::screens {
 
-class MrpGrid : public xr::frame::ModelGrid {
+class MrpGrid : public xr::frame::SessionGrid<MrpSession> {
   public:
-    explicit MrpGrid(MrpSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override;
     void drawScreen() override;
@@ -26,9 +26,6 @@ class MrpGrid : public xr::frame::ModelGrid {
     void load() override;
     void save() override;
     void print() override;
-
-  private:
-    MrpSession& s_;
 };
 
 } // namespace mrp::screens

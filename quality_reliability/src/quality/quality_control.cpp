@@ -160,9 +160,9 @@ bool load(QcSession& s) {
 }
 
 // The data screen of the problem: the plan form or the chart grid, chosen by the model.
-class QualityGrid : public fr::ModelGrid {
+class QualityGrid : public fr::SessionGrid<QcSession> {
   public:
-    explicit QualityGrid(QcSession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override {
         if (s_.chart())
@@ -215,9 +215,6 @@ class QualityGrid : public fr::ModelGrid {
         if (screens::load(s_)) setLayout(false);
     }
     void save() override { screens::save(s_); }
-
-  private:
-    QcSession& s_;
 };
 
 class QualityFlow : public fr::ModelFlow {

@@ -222,9 +222,9 @@ void help() {
     fr::showHelpPage(lines);
 }
 
-class ReliabilityGrid : public fr::ModelGrid {
+class ReliabilityGrid : public fr::SessionGrid<ReliabilitySession> {
   public:
-    explicit ReliabilityGrid(ReliabilitySession& session) : s_(session) {}
+    using SessionGrid::SessionGrid;
 
     void setLayout(bool keepCursor) override { reliability::setLayout(s_, keepCursor); }
     void drawScreen() override { drawGrid(s_); }
@@ -255,9 +255,6 @@ class ReliabilityGrid : public fr::ModelGrid {
         if (reliability::load(s_) == Loaded::TooTall) leaveToSetupScreen();
     }
     void save() override { reliability::save(s_); }
-
-  private:
-    ReliabilitySession& s_;
 };
 
 bool titleSkipped() {

@@ -77,6 +77,15 @@ class ModelGrid : public GridModel {
     bool leaving_ = false;
 };
 
+// A ModelGrid over a model's session, the problem that every drawing and edit works on.
+template <typename Session> class SessionGrid : public ModelGrid {
+  public:
+    explicit SessionGrid(Session& session) : s_(session) {}
+
+  protected:
+    Session& s_;
+};
+
 // The steps a model procedure supplies to the dispatch.
 class ModelFlow {
   public:
