@@ -3,9 +3,8 @@
 // 1..n are the jobs and whose columns hold the input and, after a run, the results. Row
 // n + 1 holds the current day (one machine) before a run and the totals after it; row 0
 // carries the method and the current day while the problem is in a data file.
-#include <array>
+#include "platform/dim_table.h"
 #include <cstdint>
-#include <stdexcept>
 
 namespace job_shop {
 
@@ -54,47 +53,6 @@ inline constexpr i16 kSpareRows = 2;
 // JobTable: rows 0..n + 2 for up to 99 jobs, columns 0..10, indexed (row, column) from 0.
 // assignFrom and copyTo move the cells across to and from any table with operator()(row,
 // column), rowBound() and columnBound(). A cell outside the bounds throws std::out_of_range.
-class JobTable {
-  public:
-    static constexpr int kRowBound = kMaxJobs + kSpareRows;
-    static constexpr int kColumnBound = 10;
-
-    JobTable() { clear(); }
-
-    int rowBound() const { return kRowBound; }
-    int columnBound() const { return kColumnBound; }
-
-    float& operator()(int row, int column) { return cells_[index(row, column)]; }
-    float operator()(int row, int column) const { return cells_[index(row, column)]; }
-
-    void clear() { cells_.fill(0.0f); }
-
-    // Takes the cells both tables have; the rest are cleared.
-    template <typename Table> void assignFrom(const Table& source) {
-        clear();
-        const int rows = source.rowBound() < kRowBound ? source.rowBound() : kRowBound;
-        const int columns =
-            source.columnBound() < kColumnBound ? source.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) (*this)(r, c) = source(r, c);
-    }
-    // Gives the cells both tables have; the target's other cells are left alone.
-    template <typename Table> void copyTo(Table& target) const {
-        const int rows = target.rowBound() < kRowBound ? target.rowBound() : kRowBound;
-        const int columns =
-            target.columnBound() < kColumnBound ? target.columnBound() : kColumnBound;
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) target(r, c) = (*this)(r, c);
-    }
-
-  private:
-    static constexpr int kColumns = kColumnBound + 1;
-    static int index(int row, int column) {
-        if (row < 0 || row > kRowBound || column < 0 || column > kColumnBound)
-            throw std::out_of_range("job table cell out of range");
-        return row * kColumns + column;
-    }
-    std::array<float, (kRowBound + 1) * kColumns> cells_;
-};
+using JobTable = plat::DimTable<kMaxJobs + kSpareRows, 10>;
 
 } // namespace job_shop
