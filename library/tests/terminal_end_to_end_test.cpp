@@ -242,6 +242,19 @@ std::vector<Screen> headlessPages(const fs::path& program, const std::string& sc
     return xr::testing::splitSnapshots(run.snapshots);
 }
 
+// From the title page of a started program through the screen type page and the main menu
+// to the setup screen of Forecasting (in xrvud2). False where a page did not come.
+bool toForecastingSetupScreen(const TmuxSession& tmux) {
+    if (!waitFor([&] { return shows(tmux.screen(), "To accompany"); })) return false;
+    const std::pair<const char*, const char*> steps[] = {
+        {"z", "Screen type/color selection"}, {"1", " Main menu "}, {"f", " Setup Screen "}};
+    for (const auto& [key, page] : steps) {
+        tmux.keys(key);
+        if (!waitFor([&] { return shows(tmux.screen(), page); })) return false;
+    }
+    return true;
+}
+
 // The session starts in xrvud8 (Job Shop Sequencing) and switches to xrvud2.
 class TerminalEndToEnd : public ::testing::Test {
   protected:
@@ -402,15 +415,7 @@ namespace {
 TEST_F(TerminalEndToEnd, TheShellShowsItsTextOnItsOwnScreenAndTheMenuComesBack) {
     TmuxSession tmux;
     ASSERT_TRUE(tmux.start(first, term)) << dump(tmux.screen());
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "To accompany"); }))
-        << dump(tmux.screen());
-    tmux.keys("z");
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Screen type/color selection"); }));
-    tmux.keys("1");
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Main menu "); }));
-    tmux.keys("f");
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Setup Screen "); }))
-        << dump(tmux.screen());
+    ASSERT_TRUE(toForecastingSetupScreen(tmux)) << dump(tmux.screen());
     tmux.keys("u");
     ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Shell to DOS"); }))
         << dump(tmux.screen());
@@ -435,15 +440,7 @@ namespace {
 TEST_F(TerminalEndToEnd, CtrlCAsksTheQuitQuestionAndAltMIsNoMainMenu) {
     TmuxSession tmux;
     ASSERT_TRUE(tmux.start(first, term)) << dump(tmux.screen());
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "To accompany"); }))
-        << dump(tmux.screen());
-    tmux.keys("z");
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), "Screen type/color selection"); }));
-    tmux.keys("1");
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Main menu "); }));
-    tmux.keys("f");
-    ASSERT_TRUE(waitFor([&] { return shows(tmux.screen(), " Setup Screen "); }))
-        << dump(tmux.screen());
+    ASSERT_TRUE(toForecastingSetupScreen(tmux)) << dump(tmux.screen());
     tmux.keys("M-m");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(shows(tmux.screen(), " Setup Screen ")) << dump(tmux.screen());
