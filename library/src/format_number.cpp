@@ -226,12 +226,10 @@ void FormatNumber(double& value, std::string& picture, i16& mode) {
         const auto single = static_cast<float>(value);
         if (!std::isfinite(value) || static_cast<double>(single) == value) {
             const float x = snapToWhole(single);
-            const std::string fitted = fittedPicture(value, plat::numberText(x), picture);
-            writeNumber(fitted, x);
+            writeNumber(fittedPicture(value, plat::numberText(x), picture), x);
         } else {
             const double x = snapToWhole(value);
-            const std::string fitted = fittedPicture(value, plat::doubleNumberText(x), picture);
-            writeNumber(fitted, x);
+            writeNumber(fittedPicture(value, plat::doubleNumberText(x), picture), x);
         }
     });
 }

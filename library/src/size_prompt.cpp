@@ -43,11 +43,16 @@ void clearForQuestion() {
 // The last column value 1 takes (its shown value or its field), which value 2's label must
 // not cover: a long second label would otherwise stand over the first value's digits (10
 // read as 1).
-int valueOneEnd = 0;
+int lastColumnOfValueOne(const SizeValue& first) {
+    const int length = static_cast<int>(first.label().size());
+    const int shown = static_cast<int>(plat::numberText(first.value).size());
+    const int field = (first.max > 99 ? 4 : 2) + 1; // the editor's blank and the picture
+    return length + 2 + std::max(shown, field) - 1;
+}
 
 // Writes the label of value `index` (1 or 2) and, when shown, its value; returns the
-// column where its value is typed.
-int writeLabel(const SizeValue& v, int index, bool showValue) {
+// column where its value is typed. `first` is value 1, whose field label 2 leaves free.
+int writeLabel(const SizeValue& v, int index, bool showValue, const SizeValue& first) {
     ModuleSessionState& s = state();
     plat::color(s.colorMainText, s.colorMenuBackground);
     const std::string label = v.label();
@@ -56,10 +61,7 @@ int writeLabel(const SizeValue& v, int index, bool showValue) {
         std::string line = label;
         if (line.size() < 39) line.resize(39, ' ');
         printAt(2, 2, line);
-        const std::string shown = plat::numberText(v.value);
-        if (showValue) printAt(2, length + 2, shown);
-        const int field = (v.max > 99 ? 4 : 2) + 1; // the editor's blank and the picture
-        valueOneEnd = length + 2 + std::max(static_cast<int>(shown.size()), field) - 1;
+        if (showValue) printAt(2, length + 2, plat::numberText(v.value));
         return length + 2;
     }
     printAt(2, 41, std::string(38, ' '));
@@ -67,7 +69,8 @@ int writeLabel(const SizeValue& v, int index, bool showValue) {
     const int start = std::max(end - length + 1, 1);
     // The label keeps its end (and its limits); where it would cover value 1 its start gives
     // way, by whole words.
-    std::size_t cut = static_cast<std::size_t>(std::clamp(valueOneEnd + 2 - start, 0, length));
+    std::size_t cut =
+        static_cast<std::size_t>(std::clamp(lastColumnOfValueOne(first) + 2 - start, 0, length));
     if (cut > 0 && cut < label.size() && label[cut - 1] != ' ') {
         const auto blank = label.find(' ', cut);
         cut = blank == std::string::npos ? label.size() : blank + 1;
@@ -101,10 +104,10 @@ class NoEndOfDataNote {
 };
 
 // Asks one value until it is accepted (true) or the question is left (false).
-bool askValue(SizeValue& v, int index) {
+bool askValue(SizeValue& v, int index, const SizeValue& first) {
     ModuleSessionState& s = state();
     for (;;) {
-        const int column = writeLabel(v, index, false);
+        const int column = writeLabel(v, index, false, first);
         s.cellPrompt[3] = "Enter an integer between" + plat::numberText(v.min) + " and " +
                           plat::numberText(v.max);
         s.cellScreenRow = 2;
@@ -150,10 +153,10 @@ void AskIntegerInRange(i16& count, std::string& noun1, i16& min1, i16& max1, i16
     const int n = count >= 2 ? 2 : 1;
     for (int i = 0; i < n; ++i) {
         if (displayOnly) {
-            writeLabel(values[i], i + 1, true);
+            writeLabel(values[i], i + 1, true, values[0]);
             continue;
         }
-        if (!askValue(values[i], i + 1)) {
+        if (!askValue(values[i], i + 1, values[0])) {
             // Left with Esc or 0: the problem keeps the size it had.
             status = 0;
             return;

@@ -242,9 +242,6 @@ void writeTextFileSafely(std::string_view userName, const std::vector<std::strin
     // Only a regular file is replaced: a save never takes the place of a device, a pipe
     // or a folder that has the name.
     struct stat existing {};
-    if (::lstat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-        !S_ISLNK(existing.st_mode))
-        raise(err::PathFileAccessError, file.string());
     if (::stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
         raise(err::PathFileAccessError, file.string());
     removeStaleTemporaries(folder, file);
