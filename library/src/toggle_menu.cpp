@@ -8,17 +8,16 @@
 #include "cell_editing.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "xrrunlib/codes.h"
 
 namespace xr {
 
 namespace {
 
 // Key values on entry.
-constexpr float OpenMenuAtOnce = 1.0f;
-constexpr float EnterEndsEdit = 2.0f;
-// The edit ends after each space bar with the cursor on the cell, so that the caller can
-// draw at once what the new choice changes (the rows of the forecasting method).
-constexpr float ReturnAfterSpace = 3.0f;
+constexpr float OpenMenuAtOnce = toggle::OpenBoxAtOnce;
+constexpr float EnterEndsEdit = toggle::EnterEndsEdit;
+constexpr float ReturnAfterSpace = toggle::ReturnAfterSpace;
 
 class ToggleEditor {
   public:

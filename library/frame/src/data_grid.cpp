@@ -144,14 +144,12 @@ float showLockedCell(std::string& text) {
 }
 
 namespace {
-float toggle(i16 place, TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
-             bool& boxUsed, ToggleStart start) {
-    // The toggle entry's key argument on entry.
-    constexpr float WaitForKeys = 0.0f, OpenBoxAtOnce = 1.0f, EndAfterSpace = 3.0f;
+float editToggle(i16 place, TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
+                 bool& boxUsed, ToggleStart start) {
     std::string pic = picture;
-    float key = start == ToggleStart::BoxAtOnce          ? OpenBoxAtOnce
-                : start == ToggleStart::ReturnAfterSpace ? EndAfterSpace
-                                                         : WaitForKeys;
+    float key = start == ToggleStart::BoxAtOnce          ? toggle::OpenBoxAtOnce
+                : start == ToggleStart::ReturnAfterSpace ? toggle::ReturnAfterSpace
+                                                         : toggle::WaitForKeys;
     lib().ShowToggleMenu(choices, place, choice, prompt, pic, key);
     boxUsed = choice < 0;
     if (boxUsed) choice = static_cast<i16>(-choice);
@@ -162,7 +160,7 @@ float toggle(i16 place, TextArray& choices, i16& choice, i16 prompt, const std::
 float editToggleCell(TextArray& choices, i16& choice, i16 prompt, const std::string& picture,
                      bool& boxUsed, ToggleStart start) {
     constexpr i16 FromCurrentCell = 1;
-    return toggle(FromCurrentCell, choices, choice, prompt, picture, boxUsed, start);
+    return editToggle(FromCurrentCell, choices, choice, prompt, picture, boxUsed, start);
 }
 
 float editToggleCellAt(int screenRow, int screenColumn, TextArray& choices, i16& choice, i16 prompt,
@@ -170,7 +168,7 @@ float editToggleCellAt(int screenRow, int screenColumn, TextArray& choices, i16&
     constexpr i16 FromCellPosition = 0;
     S().cellScreenRow = static_cast<float>(screenRow);
     S().cellScreenColumn = static_cast<float>(screenColumn);
-    return toggle(FromCellPosition, choices, choice, prompt, picture, boxUsed, start);
+    return editToggle(FromCellPosition, choices, choice, prompt, picture, boxUsed, start);
 }
 
 void GridModel::drawWindowRows() {

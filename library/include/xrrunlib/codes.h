@@ -82,6 +82,16 @@ inline constexpr int ModelCommand = 15; // the linear programming model's own
 inline constexpr float NoKey = -99;
 } // namespace cell
 
+// ShowToggleMenu's key on entry: how the edit of a toggled cell begins.
+namespace toggle {
+inline constexpr float WaitForKeys = 0;
+inline constexpr float OpenBoxAtOnce = 1;
+inline constexpr float EnterEndsEdit = 2;
+// The edit ends after each space bar with the cursor on the cell, so that the caller can
+// draw at once what the new choice changes.
+inline constexpr float ReturnAfterSpace = 3;
+} // namespace toggle
+
 // InsertDeleteRowColumn's operation: the CellExitCodes 11 to 14.
 namespace rowcol {
 inline constexpr i16 InsertRow = 11;
