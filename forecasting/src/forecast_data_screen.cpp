@@ -16,7 +16,7 @@ using fr::S;
 namespace {
 
 constexpr int kTimeSeriesColumnStarts[] = {2, 11, 21, 32, 43, 54, 65, 70};
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 const std::string kAllNumberKeys = "0123456789+-.";
 
 float& cell(ForecastSession& s, int row, int column) {

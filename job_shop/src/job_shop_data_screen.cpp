@@ -17,7 +17,7 @@ using fr::S;
 
 namespace {
 
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 constexpr int kNameWidth = 8;
 constexpr const char* kNumberPicture = "######";
 constexpr const char* kOperationsPicture = "####";

@@ -16,7 +16,7 @@ using fr::S;
 namespace {
 
 constexpr int kColumnsPerScreen = 8;
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 const std::string kSignedNumberKeys = "0123456789+-.";
 const std::string kNumberKeys = "0123456789.";
 

@@ -12,7 +12,7 @@ namespace fr = xr::frame;
 
 namespace {
 
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 // The label column, the weight column, and the step from one data column to the next.
 constexpr int kLabelColumn = 2;
 constexpr int kWeightColumn = 22;

@@ -15,7 +15,7 @@ using fr::S;
 
 namespace {
 
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 constexpr int kPredecessorWidth = 7;
 constexpr int kPrintedPredecessorWidth = 6;
 // The progress line of a printout counts the screen's head: six rows above activity 1.

@@ -13,7 +13,7 @@ using fr::S;
 
 namespace {
 
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 constexpr float kFieldMaximum = 1E30f;
 constexpr i16 kFieldDecimals = 9;
 const std::string kCostKeys = "0123456789.-";

@@ -14,7 +14,6 @@ namespace {
 int cint(double v) {
     return static_cast<int>(plat::roundHalfEven(v));
 }
-constexpr int ColumnStartSlots = 17;
 } // namespace
 
 float rowSpacingFor(int gridRows, int mostSpacedRows) {

@@ -19,7 +19,7 @@ using xr::printAt;
 namespace {
 
 constexpr int kColumnStarts[] = {2, 11, 23, 35, 47, 59};
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 // Columns 0..5 of the screen: the label, demand and production, and the result columns.
 constexpr i16 kColumnsPerScreen = 6;
 constexpr int kLabelWidth = 10;

@@ -19,7 +19,7 @@ using xr::printAt;
 
 namespace {
 
-constexpr int kColumnStartSlots = 17;
+constexpr int kColumnStartSlots = xr::frame::ColumnStartSlots;
 constexpr int kColumnGap = 5;
 constexpr i16 kColumnsPerScreen = 14;
 constexpr int kNameWidth = 4;

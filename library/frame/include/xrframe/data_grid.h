@@ -6,6 +6,7 @@
 // The library moves the cursor and the window (RunDataScreenCommands) and edits one
 // cell at a time; the model draws the grid and carries out the commands. The loop
 // below is the part that is the same in every model.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 namespace xr::frame {
 
 // --- Layout ---------------------------------------------------------------------------
+
+// The screen columns a layout can give: the state block's columnStart slots.
+inline constexpr int ColumnStartSlots =
+    static_cast<int>(std::tuple_size_v<decltype(ModuleSessionState::columnStart)>);
 
 struct GridLayout {
     i16 gridMode = 1;       // 12345: the whole grid is one window
